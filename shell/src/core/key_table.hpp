@@ -1,0 +1,20 @@
+#pragma once
+// The names press_key accepts, resolved without touching any platform API.
+#include <string_view>
+#include <variant>
+
+#include "core/result.hpp"
+
+namespace zarn {
+
+enum class NamedKey { Return, Tab, Space, Backspace, Escape, ForwardDelete, Left, Right, Down, Up };
+
+// Either a key of the fixed table or one Unicode code point to be found in the
+// current keyboard layout.
+using KeyChoice = std::variant<NamedKey, char32_t>;
+
+// Fails with "unknown key " followed by the name for anything the table does not
+// accept (the empty name included). Matching is exact and case-sensitive.
+Result<KeyChoice> resolve_key(std::string_view name);
+
+} // namespace zarn

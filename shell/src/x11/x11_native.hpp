@@ -1,0 +1,34 @@
+#pragma once
+// Native commands on X11. Every input function opens its own connection to the
+// X server (a fresh synthesiser), posts its events through XTest, flushes and
+// closes the connection before returning.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/key_table.hpp"
+#include "core/result.hpp"
+
+namespace zarn::x11 {
+
+// Coordinates are logical points; `scale` converts them to device pixels.
+Result<void> move_mouse(int x, int y, int scale = 1);
+Result<void> click_at(int x, int y, int scale = 1);
+Result<void> double_click_at(int x, int y, int scale = 1);
+Result<void> scroll(int amount);              // positive scrolls down, in lines
+Result<void> type_text(const std::string& utf8);
+Result<void> press_key(const KeyChoice& key);
+
+// Grabs the primary monitor (first monitor when none is primary) at device
+// pixels and writes it as a PNG file.
+Result<void> write_primary_monitor_png(const std::filesystem::path& file);
+
+// Grab plus PNG encoding into memory, for benchmarks and tests.
+Result<std::vector<std::uint8_t>> primary_monitor_png();
+
+// "App||Title" from EWMH; "Unknown||" when the display cannot be opened or
+// queried; "" when there is no active window.
+std::string frontmost();
+
+} // namespace zarn::x11
