@@ -1,0 +1,17 @@
+// The object the desktop shell injects into its own pages at document start.
+// Only the shell defines it; page code reaches it through shellBridge.ts.
+
+export interface ZarnShell {
+  /** Runs a native command; rejects with the shell's error text. */
+  invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
+  /** Subscribes to an application-wide event; returns the unsubscribe function. */
+  listen(event: string, handler: (payload: unknown) => void): () => void;
+}
+
+declare global {
+  interface Window {
+    __ZARN_SHELL__?: ZarnShell;
+  }
+}
+
+export {};
