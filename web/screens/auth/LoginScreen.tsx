@@ -1,4 +1,82 @@
-// Being built.
+import { useRef, useState, type FormEvent } from 'react';
+import { Link, useLocation, useNavigate } from 'react-router-dom';
+import { apiLogin } from '../../api';
+import { useAppStore } from '../../store';
+import { AuthError, AuthPage } from './AuthPage';
+import { WaitlistLink } from './WaitlistLink';
+import { errorText, hydrateQuietly, pathAfterLogin, readFrom } from './authRules';
+
 export default function LoginScreen() {
-  return null;
+  const navigate = useNavigate();
+  const location = useLocation();
+  const hydrate = useAppStore((s) => s.hydrate);
+  const [email, setEmail] = useState('');
+  const [password, setPassword] = useState('');
+  const [error, setError] = useState<string | null>(null);
+  const [busy, setBusy] = useState(false);
+  // A ref as well as state: two quick Enters land before React re-renders.
+  const inFlight = useRef(false);
+
+  const canSubmit = !busy && email.trim() !== '' && password !== '';
+
+  async function signIn(event: FormEvent) {
+    event.preventDefault();
+    if (inFlight.current || !canSubmit) return;
+    inFlight.current = true;
+    setBusy(true);
+    setError(null);
+    try {
+      const user = await apiLogin(email.trim(), password);
+      await hydrateQuietly(hydrate);
+      navigate(pathAfterLogin(user, readFrom(location.state)), { replace: true });
+    } catch (failure) {
+      setError(errorText(failure, 'Login failed.'));
+    } finally {
+      inFlight.current = false;
+      setBusy(false);
+    }
+  }
+
+  return (
+    <AuthPage heading="Welcome back" line="Log in to your company brain.">
+      <form className="auth-form" onSubmit={signIn} noValidate>
+        <input
+          className="auth-field"
+          type="text"
+          inputMode="email"
+          autoComplete="email"
+          autoCapitalize="none"
+          spellCheck={false}
+          placeholder="Work email"
+          aria-label="Work email"
+          autoFocus
+          value={email}
+          onChange={(e) => setEmail(e.target.value)}
+        />
+        <input
+          className="auth-field"
+          type="password"
+          autoComplete="current-password"
+          placeholder="Password"
+          aria-label="Password"
+          value={password}
+          onChange={(e) => setPassword(e.target.value)}
+        />
+        <AuthError text={error} />
+        <button className="auth-button" type="submit" disabled={!canSubmit}>
+          {busy ? 'Logging in…' : 'Log in'}
+        </button>
+        <p className="auth-aside">
+          <Link className="auth-link" to="/forgot">
+            Forgot password?
+          </Link>
+        </p>
+      </form>
+      <p className="auth-note">
+        Zarn is invite-only right now. Have an invite link? It signs you up directly.
+        <br />
+        No invite yet? <WaitlistLink />
+      </p>
+    </AuthPage>
+  );
 }
