@@ -58,7 +58,8 @@ describe('SettingsScreen tabs', () => {
     await page.getByText('Signed in as').waitFor();
     await page.goBack();
     await expect.poll(() => new URL(page.url()).search).toBe('?tab=team&x=1');
-    expect(await openTabs(page)).toEqual(['Team']);
+    // The URL changes before React re-renders the tab bar.
+    await expect.poll(() => openTabs(page)).toEqual(['Team']);
     await page.context().close();
   });
 });
