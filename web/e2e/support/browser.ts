@@ -7,7 +7,8 @@ import { existsSync } from 'node:fs';
 import { extname, join, normalize, resolve } from 'node:path';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 
-const DIST = resolve(__dirname, '../../dist');
+// ZARN_DIST lets parallel runs each test their own build.
+const DIST = resolve(process.env.ZARN_DIST ?? resolve(__dirname, '../../dist'));
 const CHROMIUM = process.env.ZARN_CHROMIUM ?? '/usr/bin/chromium';
 
 const MIME: Record<string, string> = {
