@@ -1,12 +1,10 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { App } from './frame/App';
-import { markUnpaintedDocument } from './desktop/unpaintedDocument';
 import './style/index.css';
 
-// Before the first render, so a transparent window never flashes white.
-markUnpaintedDocument(window.location.pathname);
-
+// The transparent windows' routes are marked unpainted by index.html itself,
+// before this script runs (see desktop/unpaintedDocument.ts).
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
     <App />

@@ -156,6 +156,9 @@ describe('shortLabel', () => {
     ['one two three four five six', 'one two three four'],
     // Split at single spaces: a double space leaves an empty piece that counts.
     ['a  b c d', 'a  b c'],
+    // Operator JSON is not typed: a number must not throw inside the loop.
+    [42, '42'],
+    [null, ''],
   ])('%j → %j', async (text, expected) => {
     const { shortLabel } = await freshBridge();
     expect(shortLabel(text)).toBe(expected);

@@ -114,6 +114,8 @@ export async function appReady(): Promise<null> {
 export async function readFrontmost(): Promise<Frontmost | null> {
   const answer = await callNative<unknown>('frontmost');
   if (typeof answer !== 'string' || answer === '') return null;
+  // Split at the first "||" only: a window title may itself contain "||" and
+  // is kept whole rather than cut at its own separator.
   const separator = answer.indexOf('||');
   const app = separator === -1 ? answer : answer.slice(0, separator);
   const title = separator === -1 ? '' : answer.slice(separator + 2);
@@ -163,8 +165,12 @@ export async function scaleScreenshot(base64Png: string, w: number, h: number): 
   return dataUrl.slice(dataUrl.indexOf(',') + 1);
 }
 
-/** The first four words of a narration, without its closing punctuation. */
-export function shortLabel(text: string | null | undefined): string {
-  if (!text) return '';
-  return text.replace(/[.?!]+$/, '').split(' ').slice(0, 4).join(' ');
+/**
+ * The first four words of a narration, without its closing punctuation. The
+ * narration comes from the operator's JSON, so a number there labels the arrow
+ * with its digits instead of breaking the step.
+ */
+export function shortLabel(text: unknown): string {
+  if (text == null || text === '') return '';
+  return String(text).replace(/[.?!]+$/, '').split(' ').slice(0, 4).join(' ');
 }

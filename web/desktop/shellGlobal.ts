@@ -6,6 +6,11 @@ export interface ZarnShell {
   invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
   /** Subscribes to an application-wide event; returns the unsubscribe function. */
   listen(event: string, handler: (payload: unknown) => void): () => void;
+  /**
+   * How the shell delivers an application-wide event to this page's listeners.
+   * Only the shell calls it; page code subscribes through `listen`.
+   */
+  __emit?(event: string, payload: unknown): void;
 }
 
 declare global {

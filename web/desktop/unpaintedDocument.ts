@@ -1,22 +1,11 @@
 // The overlay and splash windows are transparent: on their routes the page must
 // not paint its usual white background, or the desktop behind would vanish.
+// index.html sets the class before the first paint when a window opens
+// directly at /draw or /splash; this hook keeps it right while one of these
+// pages is shown after an in-app navigation, and lifts it when it goes.
 import { useLayoutEffect } from 'react';
 
 export const UNPAINTED_CLASS = 'zarn-unpainted';
-
-const UNPAINTED_ROUTE = /^\/(draw|splash)\/?$/;
-
-export function isUnpaintedRoute(pathname: string): boolean {
-  return UNPAINTED_ROUTE.test(pathname);
-}
-
-/**
- * Called before the first render, so the white background never shows for a
- * frame while the page's script is still loading.
- */
-export function markUnpaintedDocument(pathname: string): void {
-  if (isUnpaintedRoute(pathname)) document.documentElement.classList.add(UNPAINTED_CLASS);
-}
 
 /** Keeps the document unpainted while the calling page is shown. */
 export function useUnpaintedDocument(): void {

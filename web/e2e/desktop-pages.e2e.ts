@@ -122,6 +122,46 @@ describe('splash page', () => {
   });
 });
 
+describe('splash layout', () => {
+  it('stacks mark, name, tagline, status and track at their sizes and gaps', async () => {
+    const { context, page } = await fixture.newPage({ viewport: { width: 440, height: 320 } });
+    await page.goto(`${fixture.site.origin}/splash`);
+    await page.locator('.splash-mark-logo').evaluate((img: HTMLImageElement) => img.decode());
+    const layout = await page.evaluate(() => {
+      const box = (selector: string) => document.querySelector(selector)!.getBoundingClientRect();
+      const [mark, name, tagline, status, track] = [
+        '.splash-mark',
+        '.splash-name',
+        '.splash-tagline',
+        '.splash-status',
+        '.splash-track',
+      ].map(box);
+      const round = (n: number) => Math.round(n * 10) / 10;
+      const column = [mark, name, tagline, status, track].map((r) => round(r.left + r.width / 2));
+      return {
+        mark: [mark.width, mark.height],
+        // The layout height: the beat's scale changes only the painted box.
+        logoHeight: document.querySelector<HTMLImageElement>('.splash-mark-logo')!.offsetHeight,
+        gaps: [name.top - mark.bottom, tagline.top - name.bottom, status.top - tagline.bottom, track.top - status.bottom].map(round),
+        statusHeight: status.height,
+        track: [track.width, track.height],
+        centred: column.every((x) => x === 220),
+        corner: getComputedStyle(document.querySelector('.splash')!).borderRadius,
+      };
+    });
+    expect(layout).toEqual({
+      mark: [96, 96],
+      logoHeight: 56,
+      gaps: [24, 2, 20, 12],
+      statusHeight: 16,
+      track: [160, 4],
+      centred: true,
+      corner: '20px',
+    });
+    await context.close();
+  });
+});
+
 describe('document background', () => {
   const backgrounds = (page: Page) =>
     page.evaluate(() => ({
@@ -129,10 +169,31 @@ describe('document background', () => {
       body: getComputedStyle(document.body).backgroundColor,
     }));
 
-  it.each(['/draw', '/splash'])('%s leaves the document unpainted', async (path) => {
+  // These windows open before anyone has signed in: besides staying
+  // unpainted, they must not reach for the service.
+  it.each(['/draw', '/splash'])('%s leaves the document unpainted and asks no service', async (path) => {
     const { context, page } = await fixture.newPage();
-    await page.goto(`${fixture.site.origin}${path}`);
+    const requested: string[] = [];
+    page.on('request', (request) => requested.push(request.url()));
+    await page.goto(`${fixture.site.origin}${path}`, { waitUntil: 'networkidle' });
     await page.waitForSelector(path === '/draw' ? 'svg.draw-canvas' : '.splash');
+    expect(await backgrounds(page)).toEqual({ html: 'rgba(0, 0, 0, 0)', body: 'rgba(0, 0, 0, 0)' });
+    const elsewhere = requested.filter((url) => {
+      const { origin, pathname } = new URL(url);
+      return origin !== fixture.site.origin || pathname.startsWith('/api');
+    });
+    expect(requested.length).toBeGreaterThan(1);
+    expect(elsewhere).toEqual([]);
+    await context.close();
+  });
+
+  it('is unpainted on /splash before any script of the bundle has run', async () => {
+    const { context, page } = await fixture.newPage();
+    // With the bundle's scripts held back only the entry page itself and its
+    // style sheet act: this is what a transparent window shows first.
+    await page.route('**/assets/*.js', (route) => route.abort());
+    await page.goto(`${fixture.site.origin}/splash`);
+    await page.waitForFunction(() => getComputedStyle(document.body).fontFamily.includes('Inter'));
     expect(await backgrounds(page)).toEqual({ html: 'rgba(0, 0, 0, 0)', body: 'rgba(0, 0, 0, 0)' });
     await context.close();
   });
@@ -157,6 +218,108 @@ describe('document background', () => {
         .sort();
     });
     expect(loaded).toEqual([400, 500, 600, 700]);
+    await context.close();
+  });
+});
+
+describe('style sheet', () => {
+  // The browser drops a declaration it cannot parse without a word, so the
+  // tokens and animations are read back as the built style sheet applies them.
+  it('defines the colour tokens and runs each named animation as designed', async () => {
+    const { context, page } = await fixture.newPage();
+    await page.goto(`${fixture.site.origin}/splash`);
+    await page.waitForSelector('.splash');
+    const applied = await page.evaluate(() => {
+      const root = getComputedStyle(document.documentElement);
+      const tokens = Object.fromEntries(
+        [
+          'foreground',
+          'oai-text-primary',
+          'oai-text-secondary',
+          'oai-text-tertiary',
+          'oai-bg-tertiary',
+          'oai-border',
+          'brand-blue',
+          'brand-olive',
+          'brand-olive-ink',
+          'brand-coral',
+        ].map((name) => [name, root.getPropertyValue(`--${name}`).trim()]),
+      );
+      const host = document.createElement('div');
+      document.body.append(host);
+      const animations = Object.fromEntries(
+        ['skeleton', 'fade-in', 'dot', 'zarn-pulse', 'zarn-beat', 'zarn-load', 'spin', 'ping', 'pulse'].map((name) => {
+          const element = document.createElement('span');
+          element.className = name;
+          host.append(element);
+          const style = getComputedStyle(element);
+          return [name, `${style.animationName} ${style.animationDuration} ${style.animationIterationCount}`];
+        }),
+      );
+      const keyframes = new Set<string>();
+      const visit = (rules: CSSRuleList) => {
+        for (const rule of Array.from(rules)) {
+          if (rule instanceof CSSKeyframesRule) keyframes.add(rule.name);
+          if ('cssRules' in rule && !(rule instanceof CSSKeyframesRule)) visit((rule as CSSGroupingRule).cssRules);
+        }
+      };
+      for (const sheet of Array.from(document.styleSheets)) visit(sheet.cssRules);
+      const dots = [1, 2, 3].map(() => {
+        const dot = document.createElement('span');
+        dot.className = 'dot';
+        return dot;
+      });
+      const row = document.createElement('div');
+      row.append(...dots);
+      host.append(row);
+      return {
+        tokens,
+        animations,
+        missingKeyframes: Object.values(animations)
+          .map((value) => value.split(' ')[0])
+          .filter((name) => !keyframes.has(name)),
+        dotDelays: dots.map((dot) => getComputedStyle(dot).animationDelay),
+        spinEasing: getComputedStyle(host.querySelector('.spin')!).animationTimingFunction,
+        skeletonRadius: getComputedStyle(host.querySelector('.skeleton')!).borderRadius,
+        loadWidth: (() => {
+          const track = document.createElement('div');
+          track.style.width = '200px';
+          track.innerHTML = '<div class="zarn-load"></div>';
+          host.append(track);
+          return track.firstElementChild!.getBoundingClientRect().width;
+        })(),
+      };
+    });
+    expect(applied).toEqual({
+      tokens: {
+        foreground: '#0d0d0d',
+        'oai-text-primary': '#0d0d0d',
+        'oai-text-secondary': '#5d5d5d',
+        'oai-text-tertiary': '#757575',
+        'oai-bg-tertiary': '#f3f3f3',
+        'oai-border': '#00000012',
+        'brand-blue': '#5b7aa5',
+        'brand-olive': '#9ea64c',
+        'brand-olive-ink': '#6f7826',
+        'brand-coral': '#d76b6b',
+      },
+      animations: {
+        skeleton: 'skeleton 1.4s infinite',
+        'fade-in': 'fade-in 0.35s 1',
+        dot: 'dot 1.2s infinite',
+        'zarn-pulse': 'zarn-pulse 1.4s infinite',
+        'zarn-beat': 'zarn-beat 1.5s infinite',
+        'zarn-load': 'zarn-load 1.4s infinite',
+        spin: 'spin 1s infinite',
+        ping: 'ping 1s infinite',
+        pulse: 'pulse 2s infinite',
+      },
+      missingKeyframes: [],
+      dotDelays: ['0s', '0.15s', '0.3s'],
+      spinEasing: 'linear',
+      skeletonRadius: '6px',
+      loadWidth: 80,
+    });
     await context.close();
   });
 });

@@ -108,16 +108,19 @@ const GLYPHS = {
       line('M 32 42 Q 32 38 36 38 L 92 38 Q 96 38 96 42 L 96 86 Q 96 90 92 90 L 36 90 Q 32 90 32 86 Z') +
       line('M 34 42 L 64 66 L 94 42'),
   },
+  // A stack of memory cards: two outlined cards behind a solid front card
+  // whose lines are cut out in the tile colour.
   memories: {
     color: OLIVE,
     draw: () =>
-      solid('M 44 30 L 92 30 Q 98 30 98 36 L 98 70 Q 98 76 92 76 L 44 76 Z', 0.45) +
-      line('M 36 44 Q 36 40 40 40 L 80 40 Q 86 40 86 46 L 86 90 Q 86 96 80 96 L 42 96 Q 36 96 36 90 Z') +
-      line('M 48 58 L 74 58 M 48 70 L 74 70 M 48 82 L 64 82', 6),
+      line('M 52 30 L 90 30 Q 98 30 98 38 L 98 72', 6) +
+      line('M 44 40 L 80 40 Q 88 40 88 48 L 88 82', 6) +
+      solid('M 38 50 L 72 50 Q 78 50 78 56 L 78 92 Q 78 98 72 98 L 38 98 Q 32 98 32 92 L 32 56 Q 32 50 38 50 Z') +
+      `<path d="M 42 64 L 68 64 M 42 75 L 68 75 M 42 86 L 58 86" fill="none" stroke="${OLIVE}" stroke-width="5" stroke-linecap="round"/>`,
   },
   owner: {
     color: OLIVE_INK,
-    draw: () => person(64, 58) + solid('M 46 38 L 50 24 L 57 31 L 64 20 L 71 31 L 78 24 L 82 38 Z'),
+    draw: () => person(64, 60) + solid('M 48 44 L 51 30 L 58 37 L 64 26 L 70 37 L 77 30 L 80 44 Z'),
   },
   recorder: {
     color: CORAL,

@@ -64,10 +64,14 @@ export function heartMark(width, height) {
  * whole canvas (touch icons are masked by the system).
  */
 export function appIcon(size, { square = false } = {}) {
-  const inset = square ? 0 : size * 0.06;
+  // Below 64 px (favicon, small bundle icon) a margin and a modest heart
+  // would leave a blob of a few pixels: the tile fills the canvas and the
+  // heart most of the tile, so the mark still reads in a browser tab.
+  const small = size < 64;
+  const inset = square || small ? 0 : size * 0.06;
   const tile = size - 2 * inset;
   const radius = square ? 0 : tile * 0.225;
-  const heartW = tile * 0.62;
+  const heartW = tile * (small ? 0.8 : 0.62);
   const heartH = heartW * (784 / 908);
   const hx = (size - heartW) / 2;
   const hy = (size - heartH) / 2 + tile * 0.02;
