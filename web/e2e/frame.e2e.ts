@@ -48,12 +48,17 @@ describe('without a stored token', () => {
     }
   });
 
-  it.each(['/draw', '/splash'])('%s stays where it is', async (path) => {
+  it.each([
+    ['/draw', 'svg.draw-canvas'],
+    ['/splash', 'main.splash'],
+  ])('%s draws its page and stays where it is', async (path, drawn) => {
     const { context, page, log } = await openAt(path);
     try {
-      await page.waitForLoadState('networkidle');
-      await page.waitForTimeout(300);
+      // A gated path would have redirected on its first render; the page's own
+      // content showing proves it was let through.
+      await page.locator(drawn).waitFor({ state: 'attached' });
       expect(new URL(page.url()).pathname).toBe(path);
+      expect(log.calls.filter((c) => c.startsWith('GET /api/auth/me'))).toEqual([]);
       expect(log.unexpected).toEqual([]);
     } finally {
       await context.close();
@@ -61,7 +66,35 @@ describe('without a stored token', () => {
   });
 });
 
+describe('a path that matches no route', () => {
+  it('draws an empty window, with or without a token, and asks the service nothing', async () => {
+    for (const token of [undefined, 'good-token']) {
+      const { context, page, log } = await openAt('/no-such-screen', { token });
+      try {
+        await page.waitForLoadState('networkidle');
+        expect(new URL(page.url()).pathname).toBe('/no-such-screen');
+        expect(await page.locator('#root').innerHTML()).toBe('');
+        expect(log.calls).toEqual([]);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+});
+
 describe('with a stored token', () => {
+  it.each(['/login', '/forgot', '/reset?token=rt-1'])('%s still shows its form', async (path) => {
+    const { context, page, log } = await openAt(path, { token: 'good-token' });
+    try {
+      await page.locator('form').waitFor();
+      expect(new URL(page.url()).pathname + new URL(page.url()).search).toBe(path);
+      // Public screens run no sign-in check of their own.
+      expect(log.calls.filter((c) => c.startsWith('GET /api/auth/me'))).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
   it('a refused sign-in check removes the token and sends only the path name as from', async () => {
     const { context, page, log } = await openAt('/settings?tab=roles', {
       token: 'stale-token',
@@ -143,6 +176,28 @@ describe('with a stored token', () => {
       expect(await routerState(page)).toEqual({ from: '/connectors' });
       expect(await storedToken(page)).toBeNull();
       expect(log.calls).toContain('POST /api/auth/refresh');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('layout', () => {
+  it.each([
+    [1200, true],
+    [600, false],
+  ])('at %i pixels wide: sidebar 208 wide, header 48 high, pull counter shown: %s', async (width, pullsShown) => {
+    const { context, page } = await fx.newPage({ token: 'good-token', viewport: { width, height: 800 } });
+    await answerService(page);
+    try {
+      await page.goto(`${fx.site.origin}/ask`);
+      const sidebar = page.getByRole('complementary');
+      await sidebar.waitFor();
+      expect((await sidebar.boundingBox())?.width).toBe(208);
+      expect((await page.getByRole('banner').boundingBox())?.height).toBe(48);
+      const pulls = page.getByText(/recent agent pulls?$/);
+      expect(await pulls.isVisible()).toBe(pullsShown);
+      expect(await page.getByText('approved', { exact: false }).first().isVisible()).toBe(true);
     } finally {
       await context.close();
     }

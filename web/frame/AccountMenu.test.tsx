@@ -5,7 +5,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { useAppStore } from '../store';
 import type { User } from '../api/types';
 import { Header } from './Header';
-import { accountInitial } from './AccountMenu';
+import { accountInitial } from './userView';
 
 const initial = useAppStore.getState();
 
@@ -25,6 +25,9 @@ describe('accountInitial', () => {
     ['e-mail when the name is blank', { displayName: '   ', email: 'quinn@y.z' }, 'Q'],
     ['the product initial with neither', { displayName: '', email: '' }, 'Z'],
     ['the product initial without a user', null, 'Z'],
+    ['a malformed record: a number for a name, e-mail used', { displayName: 42, email: 'quinn@y.z' }, 'Q'],
+    ['a record that is not an object', 'dana', 'Z'],
+    ['a whole first letter, not half of one', { displayName: '\u{1D4D0}lex', email: '' }, '\u{1D4D0}'],
   ])('%s', (_name, me, letter) => {
     expect(accountInitial(me)).toBe(letter);
   });
@@ -73,6 +76,40 @@ describe('account menu', () => {
     const menu = screen.getByRole('region', { name: 'Account menu' });
     expect(within(menu).getByText('Not signed in')).toBeInTheDocument();
     expect(menu.querySelector('.zf-account__org')).toBeNull();
+  });
+
+  it('the notifications button leaves the account menu open; both close only through their own buttons', async () => {
+    const user = userEvent.setup();
+    useAppStore.setState({ me: dana, live: true });
+    renderHeader();
+    await user.click(screen.getByRole('button', { name: 'Account' }));
+    await user.click(screen.getByRole('button', { name: 'Notifications' }));
+    expect(screen.getByRole('region', { name: 'Account menu' })).toBeInTheDocument();
+    const panel = screen.getByRole('region', { name: 'Notifications list' });
+    // The panel opened last lies on top of the other.
+    expect(panel).toHaveClass('is-front');
+    expect(screen.getByRole('region', { name: 'Account menu' })).not.toHaveClass('is-front');
+    await user.click(screen.getByRole('button', { name: 'Notifications' }));
+    expect(screen.queryByRole('region', { name: 'Notifications list' })).toBeNull();
+    expect(screen.getByRole('region', { name: 'Account menu' })).toBeInTheDocument();
+    await user.click(screen.getByRole('link', { name: 'Team & workspace' }));
+    expect(screen.queryByRole('region', { name: 'Account menu' })).toBeNull();
+  });
+
+  it('draws a malformed user record without breaking', async () => {
+    const user = userEvent.setup();
+    // Fields of the wrong type, as a careless service might send them.
+    useAppStore.setState({
+      me: { id: 'u9', email: 'rae@example.test', displayName: { first: 'Rae' }, org: { name: 7 }, orgRole: ['member'] } as never,
+      live: true,
+    });
+    renderHeader();
+    expect(screen.getByRole('button', { name: 'Account' })).toHaveTextContent('R');
+    await user.click(screen.getByRole('button', { name: 'Account' }));
+    const menu = screen.getByRole('region', { name: 'Account menu' });
+    expect(within(menu).getByText('rae@example.test')).toBeInTheDocument();
+    expect(within(menu).getByText('Workspace')).toBeInTheDocument();
+    expect(menu.querySelector('.zf-account__role')).toBeNull();
   });
 
   it('puts the e-mail on the name line when there is no display name, once', async () => {

@@ -1,12 +1,7 @@
 import { Link } from 'react-router-dom';
 import { useAppStore } from '../store';
 import { logOut } from './logOut';
-
-/** The letter on the account button: display name, else e-mail, else the product's initial. */
-export function accountInitial(me: { displayName?: string | null; email?: string | null } | null | undefined): string {
-  const source = me?.displayName?.trim() || me?.email?.trim() || 'Zarn';
-  return source.charAt(0).toUpperCase();
-}
+import { accountInitial, userView } from './userView';
 
 function capitalise(word: string): string {
   return word.charAt(0).toUpperCase() + word.slice(1);
@@ -27,24 +22,22 @@ export function AccountButton({ open, onToggle }: { open: boolean; onToggle: () 
   );
 }
 
-export function AccountMenu({ onNavigate }: { onNavigate: () => void }) {
+export function AccountMenu({ onNavigate, className }: { onNavigate: () => void; className?: string }) {
   const me = useAppStore((s) => s.me);
-  const name = me?.displayName?.trim();
-  const email = me?.email?.trim();
-  const org = me?.org;
+  const { name, email, hasOrg, orgName, orgRole } = userView(me);
 
   return (
-    <div className="zf-popover zf-account" role="region" aria-label="Account menu">
+    <div className={`zf-popover zf-account${className ? ` ${className}` : ''}`} role="region" aria-label="Account menu">
       <div className="zf-account__who">
         <div className="zf-account__name">{name || email || 'Not signed in'}</div>
         {/* The e-mail gets its own line only when the name line is not already it. */}
         {email && name ? <div className="zf-account__email">{email}</div> : null}
       </div>
-      {org ? (
+      {me && hasOrg ? (
         <div className="zf-account__org">
           <span className="zf-account__dot" aria-hidden="true" />
-          <span className="zf-account__orgname">{org.name || 'Workspace'}</span>
-          {me?.orgRole ? <span className="zf-account__role">{capitalise(me.orgRole)}</span> : null}
+          <span className="zf-account__orgname">{orgName || 'Workspace'}</span>
+          {orgRole ? <span className="zf-account__role">{capitalise(orgRole)}</span> : null}
         </div>
       ) : null}
       <div className="zf-account__actions">

@@ -31,11 +31,15 @@ export function NotificationsButton({ open, onToggle }: { open: boolean; onToggl
   );
 }
 
-export function NotificationsPanel() {
+export function NotificationsPanel({ className }: { className?: string }) {
   const notifications = useAppStore((s) => s.notifications);
   const shown = notifications.slice(0, SHOWN);
   return (
-    <div className="zf-popover zf-notifications" role="region" aria-label="Notifications list">
+    <div
+      className={`zf-popover zf-notifications${className ? ` ${className}` : ''}`}
+      role="region"
+      aria-label="Notifications list"
+    >
       <div className="zf-popover__title">Notifications</div>
       {shown.length === 0 ? (
         <p className="zf-notifications__empty">Nothing yet.</p>

@@ -3,9 +3,10 @@ import { useAppStore } from '../store';
 import { sidebarEntries } from './navEntries';
 import { useMemoryCounts } from './useMemoryCounts';
 import { logOut } from './logOut';
+import { userView } from './userView';
 
 export function Sidebar() {
-  const orgName = useAppStore((s) => s.me?.org?.name);
+  const orgName = useAppStore((s) => userView(s.me).orgName);
   const live = useAppStore((s) => s.live);
   const resetDemo = useAppStore((s) => s.resetDemo);
   const { inReview } = useMemoryCounts();

@@ -64,6 +64,16 @@ describe('header and sidebar counters', () => {
     expect(screen.getByLabelText('31 in review')).toBeInTheDocument();
   });
 
+  it.each([
+    [0, '0 recent agent pulls'],
+    [1, '1 recent agent pull'],
+    [2, '2 recent agent pulls'],
+  ])('with %i pull records held the third counter reads "%s"', (count, text) => {
+    useAppStore.setState({ pulls: Array.from({ length: count }, (_, i) => ({ id: `p${i}` })) as never });
+    renderFrame();
+    expect(screen.getByText(/recent agent pull/, { selector: '.zf-counter' }).textContent).toBe(text);
+  });
+
   it('shows no Memories badge while nothing is in review', () => {
     useAppStore.setState({ memories: [memory('a', 'approved')], memStats: null });
     renderFrame();

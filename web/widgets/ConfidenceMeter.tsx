@@ -6,10 +6,17 @@ export function confidenceColor(confidence: number): string {
   return '#d76b6b';
 }
 
+/** A confidence as a number; a numeric text is read as its number, anything else as 0. */
+function confidenceValue(confidence: unknown): number {
+  const value =
+    typeof confidence === 'number' ? confidence : typeof confidence === 'string' && confidence.trim() !== '' ? Number(confidence) : NaN;
+  return Number.isFinite(value) ? value : 0;
+}
+
 /** The distiller's confidence as a short bar and a percentage. */
-export function ConfidenceMeter({ confidence }: { confidence: number | null | undefined }) {
+export function ConfidenceMeter({ confidence }: { confidence: number | string | null | undefined }) {
   // A record without a confidence reads as 0 % rather than "NaN%".
-  const value = typeof confidence === 'number' && Number.isFinite(confidence) ? confidence : 0;
+  const value = confidenceValue(confidence);
   const percent = Math.round(value * 100);
   const color = confidenceColor(value);
   return (

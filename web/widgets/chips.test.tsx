@@ -140,3 +140,32 @@ describe('PersonAvatar', () => {
     expect(avatar.style.background).toBe(rgb('#613833'));
   });
 });
+
+describe('records with missing or malformed fields still draw', () => {
+  it('an avatar without initials or colour takes them from the name, in grey', () => {
+    render(<PersonAvatar person={{ name: 'ada park', role: '' } as never} />);
+    const avatar = screen.getByTitle('ada park');
+    expect(avatar).toHaveTextContent('AP');
+    expect(avatar.style.background).toBe(rgb('#8f8f8f'));
+  });
+
+  it('a citation with fields of the wrong type shows what it can', () => {
+    const { container } = render(<SourceChip citation={{ provider: { id: 1 }, sourceLabel: 5, quote: null } as never} />);
+    expect(screen.getByText('· source')).toBeInTheDocument();
+    expect(container.firstElementChild).not.toHaveAttribute('title');
+  });
+
+  it.each([[undefined], [''], [42]])('a kind of %j draws no chip', (kind) => {
+    const { container } = render(<KindChip kind={kind as never} />);
+    expect(container).toBeEmptyDOMElement();
+  });
+
+  it.each([
+    ['0.91', '91%', '#9ea64c'],
+    ['high', '0%', '#d76b6b'],
+  ])('a confidence sent as the text %j shows %s', (confidence, text, color) => {
+    render(<ConfidenceMeter confidence={confidence} />);
+    expect(screen.getByText(text)).toBeInTheDocument();
+    expect(screen.getByTestId('confidence-fill').style.background).toBe(rgb(color));
+  });
+});

@@ -8,7 +8,8 @@ import './widgets.css';
  * service sent; with neither, the chip asks for an owner.
  */
 export function OwnerChip({ ownerId, ownerName }: { ownerId?: string | null; ownerName?: string | null }) {
-  const person = demoPerson(ownerId);
+  const person = demoPerson(typeof ownerId === 'string' ? ownerId : null);
+  const name = typeof ownerName === 'string' ? ownerName.trim() : '';
   if (person) {
     return (
       <span className="zw-chip">
@@ -17,11 +18,11 @@ export function OwnerChip({ ownerId, ownerName }: { ownerId?: string | null; own
       </span>
     );
   }
-  if (ownerName) {
+  if (name) {
     return (
       <span className="zw-chip">
         <span className="zw-dot" style={{ background: 'var(--brand-olive)' }} aria-hidden="true" />
-        {ownerName}
+        {name}
       </span>
     );
   }
@@ -35,19 +36,24 @@ export interface ChipCitation {
 }
 
 /** Where a memory came from: a square in the provider's colour, the source, and the provider's label. */
-export function SourceChip({ citation }: { citation: ChipCitation }) {
-  const style = providerStyle(citation.provider);
+export function SourceChip({ citation }: { citation: ChipCitation | null | undefined }) {
+  // Citations come from the service as sent; only text fields are shown as text.
+  const style = providerStyle(citation?.provider);
+  const label = typeof citation?.sourceLabel === 'string' ? citation.sourceLabel : '';
+  const quote = typeof citation?.quote === 'string' ? citation.quote : '';
   return (
-    <span className="zw-chip zw-chip--small" title={citation.quote ? `"${citation.quote}"` : undefined}>
+    <span className="zw-chip zw-chip--small" title={quote ? `"${quote}"` : undefined}>
       <span className="zw-square" style={{ background: style.color }} aria-hidden="true" />
-      {citation.sourceLabel ? <span className="zw-chip__label">{citation.sourceLabel}</span> : null}
+      {label ? <span className="zw-chip__label">{label}</span> : null}
       <span className="zw-tertiary">· {style.label}</span>
     </span>
   );
 }
 
 /** A memory's kind in capitals, tinted with the kind's colour. */
-export function KindChip({ kind }: { kind: string }) {
+export function KindChip({ kind }: { kind: string | null | undefined }) {
+  // A record without a kind shows no chip rather than an empty tinted box.
+  if (typeof kind !== 'string' || kind.trim() === '') return null;
   const color = kindColor(kind);
   return (
     <span className="zw-kind" style={{ color, background: `${color}18` }}>

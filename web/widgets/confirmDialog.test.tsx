@@ -95,6 +95,17 @@ describe('confirmDialog with a host', () => {
     expect(screen.queryByRole('alertdialog')).toBeNull();
   });
 
+  it('gives the focus back to the field it came from once answered', async () => {
+    const user = userEvent.setup();
+    const { field } = renderPage();
+    field.focus();
+    const { answer } = await open({ title: 'Sure?' });
+    expect(field).not.toHaveFocus();
+    await user.click(screen.getByRole('button', { name: 'Cancel' }));
+    await expect(answer).resolves.toBe(false);
+    expect(field).toHaveFocus();
+  });
+
   it('Tab keeps the focus on the two buttons', async () => {
     const user = userEvent.setup();
     renderPage();

@@ -72,6 +72,11 @@ function ConfirmDialogView({ pending, onSettle }: { pending: PendingConfirm; onS
   settleRef.current = settleOnce;
 
   useEffect(() => {
+    // Focus goes back where it was once the dialog is answered, unless the
+    // caller has already moved it somewhere on purpose.
+    const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    // Held here: the refs are cleared before the clean-up below runs.
+    const buttons = [confirmRef.current, cancelRef.current];
     confirmRef.current?.focus();
     // Capture phase on the window: Enter and Escape answer the dialog wherever
     // the focus was, and do not also reach a form or field underneath.
@@ -89,7 +94,12 @@ function ConfirmDialogView({ pending, onSettle }: { pending: PendingConfirm; onS
       settleRef.current(event.key === 'Enter');
     };
     window.addEventListener('keydown', onKey, true);
-    return () => window.removeEventListener('keydown', onKey, true);
+    return () => {
+      window.removeEventListener('keydown', onKey, true);
+      const now = document.activeElement;
+      const focusWasDropped = now === null || now === document.body || buttons.includes(now as HTMLButtonElement);
+      if (focusWasDropped && previous && previous !== document.body && previous.isConnected) previous.focus();
+    };
   }, []);
 
   return (

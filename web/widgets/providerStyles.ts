@@ -30,7 +30,8 @@ const hasOwn = (table: ProviderTable, key: string) => Object.prototype.hasOwnPro
 
 /** Label and colour of a provider key; an unknown key is shown as itself, in grey. */
 export function providerStyle(provider: string | null | undefined): ProviderStyle {
-  const key = provider ?? '';
+  // Anything but text (a number or object in a malformed citation) counts as no key.
+  const key = typeof provider === 'string' ? provider : '';
   // Own keys only, so a provider named "constructor" or "toString" is just unknown.
   for (const table of providerStyles) if (hasOwn(table, key)) return table[key];
   return { label: key === '' ? 'source' : key, color: GREY };
