@@ -20,8 +20,8 @@ export function toAgentKey(agent: ServiceAgent, now: number = Date.now()): Agent
     keyPreview: typeof agent.keyPreview === 'string' ? agent.keyPreview : '',
     scopes: scopeLabel(agent.scopes),
     lastUsed: agent.lastUsed ? timeAgo(agent.lastUsed, now) : 'never',
-    status: agent.status,
-    feedId: agent.feedId ?? undefined,
+    status: typeof agent.status === 'string' ? agent.status : '',
+    feedId: typeof agent.feedId === 'string' && agent.feedId !== '' ? agent.feedId : undefined,
   };
 }
 

@@ -1,5 +1,5 @@
 // Asking the company memory, and routing questions it cannot answer.
-import { listField, objectField, recordList } from './answers';
+import { listField, objectField, recordList, shaped } from './answers';
 import { apiRequest, EMPTY_BODY } from './client';
 import { segment } from './path';
 import type { AskAnswer, AskSuggestions, Question } from './types';
@@ -8,7 +8,7 @@ import type { AskAnswer, AskSuggestions, Question } from './types';
 export async function apiAsk(question: string): Promise<AskAnswer> {
   const answer = await apiRequest<unknown>('/api/ask', { method: 'POST', body: JSON.stringify({ question }) });
   const text = answer && typeof answer === 'object' ? (answer as { answer?: unknown }).answer : undefined;
-  if (typeof text !== 'string') throw new Error('Unexpected answer from the service: no "answer" text');
+  if (typeof text !== 'string') throw new Error('Unexpected answer from the service: no “answer” text');
   const memories = listField<{ id?: unknown }>(answer, 'memories').filter(
     (memory): memory is { id: string } => !!memory && typeof memory.id === 'string',
   );
@@ -27,7 +27,9 @@ export async function fetchAskSuggestions(): Promise<AskSuggestions> {
 
 export async function fetchQuestions(inbox = false): Promise<Question[]> {
   const answer = await apiRequest<unknown>(inbox ? '/api/questions?inbox=1' : '/api/questions');
-  return recordList<Question>(answer, 'questions');
+  return recordList<Question>(answer, 'questions').map((question) =>
+    shaped(question, { texts: ['question', 'askedByName', 'routedToName', 'status', 'answerText'] }),
+  );
 }
 
 export async function apiRouteQuestion(question: string, routedToUserId: string): Promise<Question> {

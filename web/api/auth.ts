@@ -7,7 +7,13 @@ import type { InviteCheck, SignupInput, User } from './types';
 
 interface SignedIn {
   accessToken?: string;
-  user: User;
+  user?: unknown;
+}
+
+/** The user record of an answer, or null when the answer carries none. */
+function userOf(answer: { user?: unknown } | null | undefined): User | null {
+  const user = answer?.user;
+  return user && typeof user === 'object' && !Array.isArray(user) ? (user as User) : null;
 }
 
 /** A text field with something in it after trimming, else undefined (left out of the body). */
@@ -20,7 +26,7 @@ export function apiValidateInvite(token: string): Promise<InviteCheck> {
 }
 
 /** Leaves out the fields that have no value, so a join-mode sign-up sends no organisation name. */
-export async function apiSignup(input: SignupInput): Promise<User> {
+export async function apiSignup(input: SignupInput): Promise<User | null> {
   const body = {
     inviteToken: present(input.inviteToken),
     password: input.password,
@@ -29,22 +35,21 @@ export async function apiSignup(input: SignupInput): Promise<User> {
   };
   const answer = await apiRequest<SignedIn>('/api/auth/signup', { method: 'POST', body: JSON.stringify(body) });
   setToken(answer?.accessToken);
-  return answer?.user;
+  return userOf(answer);
 }
 
-export async function apiLogin(email: string, password: string): Promise<User> {
+export async function apiLogin(email: string, password: string): Promise<User | null> {
   const answer = await apiRequest<SignedIn>('/api/auth/app-login', {
     method: 'POST',
     body: JSON.stringify({ email, password }),
   });
   setToken(answer?.accessToken);
-  return answer?.user;
+  return userOf(answer);
 }
 
 /** The signed-in person, or null when the answer carries no user record. */
 export async function apiMe(): Promise<User | null> {
-  const answer = await apiRequest<{ user?: User | null } | null>('/api/auth/me');
-  return answer?.user ?? null;
+  return userOf(await apiRequest<{ user?: unknown } | null>('/api/auth/me'));
 }
 
 export async function apiOnboarded(): Promise<void> {

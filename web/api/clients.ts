@@ -1,5 +1,5 @@
 // Client engagements. The client asks only for active clients.
-import { recordList } from './answers';
+import { recordList, shaped } from './answers';
 import { apiRequest } from './client';
 import { query, segment } from './path';
 import type { Client, ClientWriteBody } from './types';
@@ -7,7 +7,9 @@ import type { Client, ClientWriteBody } from './types';
 /** `q` only when the query is not empty. */
 export async function fetchClients(q = '', status = 'active'): Promise<Client[]> {
   const answer = await apiRequest<unknown>(`/api/clients${query({ status, q: q || undefined })}`);
-  return recordList<Client>(answer, 'clients');
+  return recordList<Client>(answer, 'clients').map((client) =>
+    shaped(client, { texts: ['name', 'engagement', 'description', 'accent'], counts: ['memories', 'skills'] }),
+  );
 }
 
 function clientBody(body: ClientWriteBody): string {

@@ -1,16 +1,25 @@
 // Connectors: the list, one add request per provider, sync, removal and the
 // set-up state of the two providers configured on the service side.
-import { recordList } from './answers';
+import { countOr0, recordList, shaped, webAddress } from './answers';
 import { apiRequest, EMPTY_BODY } from './client';
 import { segment } from './path';
 import type { Connector, ConnectorAddResult, ConnectorSyncResult } from './types';
 
 export async function fetchConnectors(): Promise<Connector[]> {
-  return recordList<Connector>(await apiRequest<unknown>('/api/connectors'), 'connectors');
+  return recordList<Connector>(await apiRequest<unknown>('/api/connectors'), 'connectors').map((connector) =>
+    shaped(connector, { texts: ['provider', 'label', 'status'], counts: ['itemsSynced'] }),
+  );
 }
 
-function addConnector(fields: Record<string, string | undefined>): Promise<ConnectorAddResult> {
-  return apiRequest<ConnectorAddResult>('/api/connectors', { method: 'POST', body: JSON.stringify(fields) });
+/** `created` reads as 0 when the answer leaves it out; `syncError` only when it is a non-empty text. */
+async function addConnector(fields: Record<string, string | undefined>): Promise<ConnectorAddResult> {
+  const answer = await apiRequest<{ created?: unknown; syncError?: unknown } | null>('/api/connectors', {
+    method: 'POST',
+    body: JSON.stringify(fields),
+  });
+  const result: ConnectorAddResult = { created: countOr0(answer?.created) };
+  if (typeof answer?.syncError === 'string' && answer.syncError !== '') result.syncError = answer.syncError;
+  return result;
 }
 
 export function apiAddUrlConnector(url: string): Promise<ConnectorAddResult> {
@@ -48,8 +57,12 @@ export function apiAddConfluenceConnector(url: string, email: string, token: str
   return addConnector({ provider: 'confluence', url, email, token });
 }
 
-export function apiSyncConnector(id: string): Promise<ConnectorSyncResult> {
-  return apiRequest<ConnectorSyncResult>(`/api/connectors/${segment(id)}/sync`, { method: 'POST', body: EMPTY_BODY });
+export async function apiSyncConnector(id: string): Promise<ConnectorSyncResult> {
+  const answer = await apiRequest<{ created?: unknown } | null>(`/api/connectors/${segment(id)}/sync`, {
+    method: 'POST',
+    body: EMPTY_BODY,
+  });
+  return { created: countOr0(answer?.created) };
 }
 
 export async function apiRemoveConnector(id: string): Promise<void> {
@@ -66,13 +79,10 @@ export function apiDriveStatus(): Promise<boolean> {
   return configured('/api/connectors/gdrive/status');
 }
 
-/** The address of the Google consent page. */
+/** The address of the Google consent page; the whole window moves there, so only an http(s) address passes. */
 export async function apiDriveStart(): Promise<string> {
   const answer = await apiRequest<{ url?: unknown } | null>('/api/connectors/gdrive/start');
-  if (typeof answer?.url !== 'string' || answer.url === '') {
-    throw new Error('Unexpected answer from the service: no consent address');
-  }
-  return answer.url;
+  return webAddress(answer?.url, 'consent address');
 }
 
 /** Whether the Azure app credentials are set up on the service. */

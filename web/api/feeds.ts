@@ -1,6 +1,6 @@
 // Feeds (scoped slices of approved memory read over MCP) and the MCP client
 // configuration people paste into their agents.
-import { recordList } from './answers';
+import { recordList, shaped } from './answers';
 import { apiRequest } from './client';
 import { API_BASE } from './config';
 import { query, segment } from './path';
@@ -9,7 +9,13 @@ import type { DemoFeed, Feed, FeedListPage, FeedWriteBody } from './types';
 /** `q` only when the query is not empty. */
 export async function fetchFeeds(page = 1, limit = 25, q = ''): Promise<FeedListPage> {
   const answer = await apiRequest<Partial<FeedListPage> | null>(`/api/feeds${query({ page, limit, q: q || undefined })}`);
-  const feeds = recordList<Feed>(answer, 'feeds');
+  const feeds = recordList<Feed>(answer, 'feeds').map((feed) =>
+    shaped(feed, {
+      texts: ['name', 'description', 'accent'],
+      counts: ['memories', 'agents', 'pulls'],
+      textLists: ['scopeTags'],
+    }),
+  );
   const tags = Array.isArray(answer?.availableTags) ? answer.availableTags : [];
   return {
     feeds,

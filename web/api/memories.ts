@@ -1,9 +1,10 @@
 // Memory requests: the list and its pages, stats, governance and ingest.
-import { pageMeta, recordList } from './answers';
+import { pageMeta, recordList, textOr } from './answers';
 import { apiRequest, EMPTY_BODY } from './client';
 import { query, segment } from './path';
 import type {
   BulkAction,
+  Citation,
   IngestResult,
   Memory,
   MemoryInput,
@@ -12,16 +13,33 @@ import type {
   MemoryStats,
 } from './types';
 
+function citationOf(value: unknown): Citation | null {
+  if (!value || typeof value !== 'object') return null;
+  const c = value as Record<string, unknown>;
+  return { ...c, sourceLabel: textOr(c.sourceLabel), provider: textOr(c.provider), quote: textOr(c.quote) };
+}
+
 /**
  * A memory as the client holds it: an empty or missing `detail` means no
- * detail (the key is dropped, so no detail line is drawn), and missing
- * citation or tag lists read as empty ones.
+ * detail (the key is dropped, so no detail line is drawn). The fields every
+ * memory row draws or searches are made safe to use: missing texts read as
+ * empty, a missing owner as none, a missing confidence as 0, and missing or
+ * malformed citation and tag lists as empty ones.
  */
 export function normaliseMemory(memory: Memory): Memory {
+  const raw = memory as unknown as Record<string, unknown>;
   const held: Memory = {
     ...memory,
-    citations: Array.isArray(memory.citations) ? memory.citations : [],
-    tags: Array.isArray(memory.tags) ? memory.tags : [],
+    id: typeof raw.id === 'string' ? raw.id : String(raw.id ?? ''),
+    kind: textOr(raw.kind),
+    statement: textOr(raw.statement),
+    status: textOr(raw.status),
+    confidence: typeof raw.confidence === 'number' && Number.isFinite(raw.confidence) ? raw.confidence : 0,
+    ownerId: typeof raw.ownerId === 'string' && raw.ownerId !== '' ? raw.ownerId : null,
+    citations: Array.isArray(raw.citations)
+      ? raw.citations.map(citationOf).filter((c): c is Citation => c !== null)
+      : [],
+    tags: Array.isArray(raw.tags) ? raw.tags.filter((t): t is string => typeof t === 'string') : [],
   };
   if (typeof held.detail !== 'string' || held.detail.trim() === '') delete held.detail;
   return held;
@@ -69,9 +87,10 @@ export async function apiEdit(id: string, patch: MemoryPatch): Promise<void> {
   await apiRequest(`/api/memories/${segment(id)}`, { method: 'PATCH', body: JSON.stringify(patch) });
 }
 
-/** A bare string is sent as a memory with only that statement. */
+/** A bare string is sent as a memory with only that statement; a blank detail is left out of the body. */
 export async function apiAddMemory(input: MemoryInput | string): Promise<void> {
-  const body = typeof input === 'string' ? { statement: input } : input;
+  const body: MemoryInput = typeof input === 'string' ? { statement: input } : { ...input };
+  if (typeof body.detail !== 'string' || body.detail.trim() === '') delete body.detail;
   await apiRequest('/api/memories', { method: 'POST', body: JSON.stringify(body) });
 }
 
@@ -87,10 +106,17 @@ export async function apiDeleteMemory(id: string): Promise<void> {
   await apiRequest(`/api/memories/${segment(id)}`, { method: 'DELETE' });
 }
 
-/** `sourceLabel` only when one is given. */
-export function apiIngest(text: string, sourceLabel?: string): Promise<IngestResult> {
-  return apiRequest<IngestResult>('/api/memories/ingest', {
+/**
+ * `sourceLabel` only when one is given. The drafts made are counted from
+ * `created`, so an answer without that list reads as none made.
+ */
+export async function apiIngest(text: string, sourceLabel?: string): Promise<IngestResult> {
+  const answer = await apiRequest<{ created?: unknown; engine?: unknown } | null>('/api/memories/ingest', {
     method: 'POST',
     body: JSON.stringify({ text, sourceLabel: sourceLabel || undefined }),
   });
+  return {
+    created: Array.isArray(answer?.created) ? (answer.created as Memory[]) : [],
+    engine: textOr(answer?.engine),
+  };
 }

@@ -1,11 +1,32 @@
 // Workspace, members, invitations and custom roles. Only GET /api/org is read
 // back: after a change the screen loads the organisation record again.
+import { recordList, shaped } from './answers';
 import { apiRequest, EMPTY_BODY } from './client';
 import { segment } from './path';
-import type { OrgRecord, OrgRole, RoleInput } from './types';
+import type { CustomRole, Member, OrgRecord, OrgRole, RoleInput, TeamInvite } from './types';
 
-export function apiGetOrg(): Promise<OrgRecord> {
-  return apiRequest<OrgRecord>('/api/org');
+/**
+ * The organisation record. Several screens draw its lists (team, owners,
+ * routing, mentions), so a list the answer leaves out reads as empty and
+ * entries that are not records are dropped; `roles` may be absent by design.
+ */
+export async function apiGetOrg(): Promise<OrgRecord> {
+  const answer = await apiRequest<unknown>('/api/org');
+  if (!answer || typeof answer !== 'object') throw new Error('Unexpected answer from the service: no organisation');
+  const raw = answer as Partial<OrgRecord>;
+  const org = raw.org && typeof raw.org === 'object' ? raw.org : { name: '' };
+  const capabilities = Array.isArray(raw.allCapabilities) ? raw.allCapabilities : [];
+  return {
+    ...raw,
+    org,
+    yourRole: typeof raw.yourRole === 'string' ? raw.yourRole : '',
+    members: recordList<Member>(answer, 'members', true).map((m) => shaped(m, { texts: ['name', 'email', 'orgRole'] })),
+    invites: recordList<TeamInvite>(answer, 'invites', true).map((i) => shaped(i, { texts: ['email', 'orgRole'] })),
+    roles: recordList<CustomRole>(answer, 'roles', true).map((r) =>
+      shaped(r, { texts: ['name', 'description'], textLists: ['capabilities'] }),
+    ),
+    allCapabilities: capabilities.filter((key): key is string => typeof key === 'string'),
+  };
 }
 
 export async function apiRenameOrg(name: string): Promise<void> {

@@ -73,6 +73,13 @@ const rows: Row[] = [
     '/api/memories/m-1',
     { ownerId: 'u9', ownerName: null },
   ],
+  [
+    'apiAddMemory (blank detail left out)',
+    () => api.apiAddMemory({ statement: 'S', detail: '  ', kind: 'fact', tags: [], ownerId: null }),
+    'POST',
+    '/api/memories',
+    { statement: 'S', kind: 'fact', tags: [], ownerId: null },
+  ],
   ['apiAddMemory (string)', () => api.apiAddMemory('Deploys on Thursdays'), 'POST', '/api/memories', { statement: 'Deploys on Thursdays' }],
   [
     'apiAddMemory (input)',
@@ -235,9 +242,28 @@ describe('answer mapping', () => {
     expect(meta).toEqual({ total: 120, page: 1, limit: 50, pages: 3, hasMore: true });
   });
 
+  it('makes every drawn field of a malformed memory safe to use', async () => {
+    fakeService(() =>
+      json(200, {
+        memories: [{ id: 'm', ownerId: '', confidence: 'high', tags: ['ok', 3], citations: [null, { provider: 'slack' }] }],
+      }),
+    );
+    const [memory] = await api.fetchMemories();
+    expect(memory).toEqual({
+      id: 'm',
+      kind: '',
+      statement: '',
+      status: '',
+      confidence: 0,
+      ownerId: null,
+      tags: ['ok'],
+      citations: [{ provider: 'slack', sourceLabel: '', quote: '' }],
+    });
+  });
+
   it('fails a page whose list is missing, so the held list is kept', async () => {
     fakeService(() => json(200, { items: [] }));
-    await expect(api.fetchMemoryPage()).rejects.toThrow('no "memories" list');
+    await expect(api.fetchMemoryPage()).rejects.toThrow('no “memories” list');
   });
 
   it('maps service agents to key records', async () => {
@@ -303,5 +329,68 @@ describe('answer mapping', () => {
     expect(JSON.parse(api.demoFeedMcpConfig({ id: 'feed-public', endpoint: '/public' })).mcpServers).toEqual({
       'zarn-public': { type: 'streamable-http', url: `${api.API_BASE}/mcp/public`, headers: { Authorization: 'Bearer zk_…' } },
     });
+  });
+
+  it.each([
+    ['apiDriveStart', () => api.apiDriveStart(), { url: 'javascript:alert(1)' }],
+    ['apiDriveStart', () => api.apiDriveStart(), { url: '' }],
+    ['apiExportRoomDoc', () => api.apiExportRoomDoc('c1', 'm1'), { link: 'data:text/html,<script>1</script>' }],
+    ['apiExportRoomDoc', () => api.apiExportRoomDoc('c1', 'm1'), {}],
+  ])('%s refuses an address that is not http(s): %j', async (_name, call, answer) => {
+    fakeService(() => json(200, answer));
+    await expect(call()).rejects.toThrow('Unexpected answer from the service');
+  });
+
+  it('builds a client room from the client when the view carries no room', async () => {
+    fakeService(() =>
+      json(200, { client: { id: 'c7', name: 'Northwind', engagement: 'Cost programme', accent: '#5b7aa5' }, messages: [null, { id: 'x' }] }),
+    );
+    const view = await api.fetchRoom('c7');
+    expect(view.room).toEqual({ id: 'c7', clientId: 'c7', kind: 'client', name: 'Northwind', subtitle: 'Cost programme', accent: '#5b7aa5' });
+    expect(view.messages).toEqual([{ id: 'x', role: '', text: '', authorName: '' }]);
+    expect(view.active).toEqual([]);
+    fakeService(() => json(200, { messages: [] }));
+    await expect(api.fetchRoom('r1')).rejects.toThrow('no room');
+  });
+
+  it('reads an organisation without roles, or with odd lists, as empty lists', async () => {
+    fakeService(() => json(200, { org: { name: 'Northwind' }, yourRole: 'owner', members: [{ id: 'u1' }, 'x'], invites: null }));
+    const org = await api.apiGetOrg();
+    expect(org).toMatchObject({ org: { name: 'Northwind' }, invites: [], roles: [], allCapabilities: [] });
+    expect(org.members).toEqual([{ id: 'u1', name: '', email: '', orgRole: '' }]);
+  });
+
+  it('reads counts and per-file results that the service left out as none', async () => {
+    fakeService(() => json(200, { files: [{ filename: 'a.pdf' }, { filename: 'b.bin', error: 'Unreadable' }, 7] }));
+    await expect(api.apiUploadFiles([new File(['a'], 'a.pdf')])).resolves.toEqual({
+      created: 0,
+      files: [{ filename: 'a.pdf' }, { filename: 'b.bin', error: 'Unreadable' }],
+    });
+    fakeService(() => json(200, {}));
+    await expect(api.apiSyncConnector('c1')).resolves.toEqual({ created: 0 });
+    await expect(api.apiAddUrlConnector('https://docs.example')).resolves.toEqual({ created: 0 });
+    await expect(api.apiIngest('Some text')).resolves.toEqual({ created: [], engine: '' });
+  });
+
+  it('fills the drawn fields of list records the service sent without them, and leaves flags alone', async () => {
+    fakeService(() =>
+      json(200, {
+        feeds: [{ id: 7, includeSkills: false, scopeTags: ['sales', null] }],
+        clients: [{ id: 'c1', memories: 'many' }],
+        skills: [{ id: 's1', tags: 'a,b' }],
+      }),
+    );
+    const { feeds } = await api.fetchFeeds();
+    expect(feeds).toEqual([
+      { id: '7', name: '', description: '', accent: '', memories: 0, agents: 0, pulls: 0, scopeTags: ['sales'], includeSkills: false },
+    ]);
+    expect((await api.fetchClients())[0]).toMatchObject({ name: '', engagement: '', memories: 0, skills: 0 });
+    expect((await api.fetchSkills())[0]).toMatchObject({ name: '', status: '', tags: [], pulls: 0 });
+  });
+
+  it('returns no user record when a sign-in answer carries none', async () => {
+    fakeService(() => json(200, { accessToken: 't', user: 'nobody' }));
+    await expect(api.apiLogin('a@b.co', 'pw')).resolves.toBeNull();
+    await expect(api.apiMe()).resolves.toBeNull();
   });
 });

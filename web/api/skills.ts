@@ -1,15 +1,20 @@
 // Skills: playbooks in markdown with their own review cycle.
-import { objectField, recordList } from './answers';
+import { objectField, recordList, shaped } from './answers';
 import { apiRequest, EMPTY_BODY } from './client';
 import { query, segment } from './path';
 import type { Skill, SkillAction, SkillFields, SkillPage } from './types';
 
 const SKILL_ACTIONS: readonly SkillAction[] = ['approve', 'archive', 'restore'];
 
+/** A skill whose drawn fields are safe to use; `body` is left as sent (the list need not carry it). */
+function shapedSkill(skill: Skill): Skill {
+  return shaped(skill, { texts: ['name', 'description', 'status'], counts: ['pulls'], textLists: ['tags'] });
+}
+
 /** At most 100 skills; `q` only when a search text is given. */
 export async function fetchSkills(search?: string): Promise<Skill[]> {
   const answer = await apiRequest<unknown>(`/api/skills${query({ limit: 100, q: search || undefined })}`);
-  return recordList<Skill>(answer, 'skills');
+  return recordList<Skill>(answer, 'skills').map(shapedSkill);
 }
 
 /** The whole paged answer, handed on unchanged. */
@@ -18,7 +23,7 @@ export function fetchSkillPage(page = 1, limit = 50, search?: string): Promise<S
 }
 
 export async function apiGetSkill(id: string): Promise<Skill> {
-  return objectField<Skill>(await apiRequest<unknown>(`/api/skills/${segment(id)}`), 'skill');
+  return shapedSkill(objectField<Skill>(await apiRequest<unknown>(`/api/skills/${segment(id)}`), 'skill'));
 }
 
 function skillBody(fields: SkillFields): string {

@@ -439,9 +439,12 @@ export interface RoomMessage {
   memoryIds?: string[];
 }
 
-/** GET /api/rooms/{id}: `room`, or for a client id possibly only `client`. */
+/**
+ * GET /api/rooms/{id}. The service may answer a client id with `client` alone;
+ * `fetchRoom` then builds `room` from it, so the view always holds a room.
+ */
 export interface RoomView {
-  room?: Room;
+  room: Room;
   client?: { id: string; name: string; engagement: string; accent: string };
   messages: RoomMessage[];
   active: string[];

@@ -69,6 +69,19 @@ describe('persisted snapshot', () => {
     expect(state.sources).toEqual(DEMO_SOURCES);
   });
 
+  it('drops stored messages that are not records and fills missing texts of a conversation', () => {
+    const damaged = { id: 'c2', messages: [null, { id: 'm1', role: 'user' }, 'x'], createdAt: 1 };
+    storeSnapshot(3, { conversations: [damaged] });
+    const [restored] = createAppStore().getState().conversations;
+    expect(restored).toEqual({
+      id: 'c2',
+      title: 'New chat',
+      messages: [{ id: 'm1', role: 'user', text: '', at: 0 }],
+      createdAt: 1,
+      updatedAt: 0,
+    });
+  });
+
   it('keeps a field of the wrong shape at its starting value', () => {
     storeSnapshot(3, { sources: 'slack', onboarded: 'yes', conversations: [conversation, null, 7], activeId: 42 });
     const state = createAppStore().getState();
@@ -131,7 +144,8 @@ describe('hydrate', () => {
     ]);
     expect(store.getState()).toMatchObject({ live: true, me: user, hydrated: true });
     await vi.waitFor(() => expect(store.getState().pulls).toHaveLength(1));
-    expect(store.getState().memories).toEqual([{ id: 'm-live', citations: [], tags: [] }]);
+    await vi.waitFor(() => expect(store.getState().memories).toMatchObject([{ id: 'm-live', citations: [], tags: [] }]));
+    expect('detail' in store.getState().memories[0]).toBe(false);
   });
 
   it('with a failing user check switches to demo mode while the data loads still land', async () => {

@@ -75,6 +75,28 @@ function isConversation(value: unknown): value is Conversation {
   return isObject(value) && typeof value.id === 'string' && Array.isArray(value.messages);
 }
 
+const time = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
+
+/**
+ * A stored conversation with the fields the Ask screen draws, sorts and
+ * searches made safe: a message that is not a record is dropped, a missing
+ * text reads as empty, a missing title as "New chat" (so the next question
+ * names it again), and a missing time as the epoch.
+ */
+function readConversation(conversation: Conversation): Conversation {
+  const raw = conversation as unknown as Record<string, unknown>;
+  const messages = (raw.messages as unknown[])
+    .filter((m): m is Record<string, unknown> => isObject(m) && typeof m.id === 'string')
+    .map((m) => ({ ...m, role: String(m.role ?? ''), text: typeof m.text === 'string' ? m.text : '', at: time(m.at) }));
+  return {
+    ...conversation,
+    title: typeof raw.title === 'string' ? raw.title : 'New chat',
+    messages: messages as Conversation['messages'],
+    createdAt: time(raw.createdAt),
+    updatedAt: time(raw.updatedAt),
+  };
+}
+
 function isNotification(value: unknown): value is NotificationRecord {
   return isObject(value) && typeof value.id === 'string' && typeof value.text === 'string';
 }
@@ -85,7 +107,9 @@ export function readPersistedFields(state: unknown): Partial<PersistedFields> {
   const fields: Partial<PersistedFields> = {};
   if (Array.isArray(state.sources)) fields.sources = state.sources.filter(isSource);
   if (typeof state.onboarded === 'boolean') fields.onboarded = state.onboarded;
-  if (Array.isArray(state.conversations)) fields.conversations = state.conversations.filter(isConversation);
+  if (Array.isArray(state.conversations)) {
+    fields.conversations = state.conversations.filter(isConversation).map(readConversation);
+  }
   if (state.activeId === null || typeof state.activeId === 'string') fields.activeId = state.activeId;
   if (Array.isArray(state.notifications)) fields.notifications = state.notifications.filter(isNotification);
   return fields;
