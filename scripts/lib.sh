@@ -9,7 +9,7 @@ APT_PACKAGES=(
   build-essential cmake pkg-config git
   libgtk-3-dev libwebkit2gtk-4.1-dev libkeybinder-3.0-dev
   libx11-dev libxtst-dev libxrandr-dev libxext-dev libpng-dev
-  libbrotli-dev nlohmann-json3-dev libgtest-dev googletest
+  libxkbcommon-dev libbrotli-dev nlohmann-json3-dev libgtest-dev googletest python3
   xvfb xauth x11-utils openbox
   chromium
 )

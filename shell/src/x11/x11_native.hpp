@@ -12,12 +12,18 @@
 
 namespace zarn::x11 {
 
-// Coordinates are logical points; `scale` converts them to device pixels.
+// Coordinates are logical points from the primary monitor's top-left corner;
+// `scale` converts them to device pixels.
 Result<void> move_mouse(int x, int y, int scale = 1);
 Result<void> click_at(int x, int y, int scale = 1);
 Result<void> double_click_at(int x, int y, int scale = 1);
-Result<void> scroll(int amount);              // positive scrolls down, in lines
+// X has no wheel deltas: each line is one click of wheel button 5 (down, for
+// positive amounts) or 4 (up); zero posts nothing.
+Result<void> scroll(int amount);
+// Unicode text whatever the layout: characters no key produces are typed
+// through spare keycodes lent for the purpose and given back afterwards.
 Result<void> type_text(const std::string& utf8);
+// One key, never with a modifier.
 Result<void> press_key(const KeyChoice& key);
 
 // Grabs the primary monitor (first monitor when none is primary) at device
