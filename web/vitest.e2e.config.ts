@@ -10,5 +10,8 @@ export default defineConfig({
     fileParallelism: false,
     testTimeout: 60_000,
     hookTimeout: 60_000,
+    // A loaded CI machine can take seconds to settle a page; polls still end as
+    // soon as their condition holds.
+    expect: { poll: { timeout: 10_000 } },
   },
 });

@@ -3,11 +3,12 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { startBrowserFixture, type BrowserFixture } from './support/browser';
-import { signedInUser, standInService, type Answers, type StandIn } from './support/authService';
+import { allowSlowPages, signedInUser, standInService, type Answers, type StandIn } from './support/authService';
 
 let fixture: BrowserFixture;
 
 beforeAll(async () => {
+  allowSlowPages();
   fixture = await startBrowserFixture();
 });
 

@@ -3,11 +3,12 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { startBrowserFixture, type BrowserFixture } from './support/browser';
-import { standInService, type Answers, type StandIn } from './support/authService';
+import { allowSlowPages, signedInUser, standInService, type Answers, type StandIn } from './support/authService';
 
 let fixture: BrowserFixture;
 
 beforeAll(async () => {
+  allowSlowPages();
   fixture = await startBrowserFixture();
 });
 
@@ -103,6 +104,46 @@ describe('TeamPanel', () => {
     await page.context().close();
   });
 
+  it('changes a role, clears a custom role and revokes an invitation, reloading after each', async () => {
+    const { page, service } = await open('/settings');
+    await page.getByRole('heading', { name: 'Members · 3' }).waitFor();
+    const steps: [string, () => Promise<unknown>, unknown][] = [
+      ['PATCH /api/org/members/u-admin', () => page.getByLabel('Role of ben@acme.test').selectOption('member'), { orgRole: 'member' }],
+      ['PATCH /api/org/members/u-kim', () => page.getByLabel('Custom role of kim@acme.test').selectOption(''), { customRoleId: null }],
+      ['POST /api/org/invites/i-1/revoke', () => page.getByRole('button', { name: 'Revoke' }).click(), {}],
+    ];
+    for (const [key, act, body] of steps) {
+      const loadsBefore = service.callsTo('GET /api/org').length;
+      await act();
+      await expect.poll(() => service.callsTo(key).map((c) => c.body)).toEqual([body]);
+      await expect.poll(() => service.callsTo('GET /api/org').length).toBeGreaterThan(loadsBefore);
+    }
+    await page.context().close();
+  });
+
+  it('waits for the user check instead of flashing the demo notice, and offers a retry when the workspace fails to load', async () => {
+    let release!: () => void;
+    const held = new Promise<void>((done) => (release = done));
+    let userChecks = 0;
+    let orgUp = false;
+    const { page, service } = await open('/settings', {
+      // The gate's check passes at once; the layout's own check is held back.
+      'GET /api/auth/me': () => ({ json: { user: signedInUser }, after: ++userChecks === 1 ? undefined : held }),
+      'GET /api/org': () => (orgUp ? { json: orgRecord() } : { status: 503, json: { error: 'Service is resting.' } }),
+    });
+    await expect.poll(() => service.callsTo('GET /api/auth/me').length).toBe(2);
+    await page.getByTestId('skeleton-panel').first().waitFor();
+    expect(await page.getByText('team management is unavailable in demo mode', { exact: false }).count()).toBe(0);
+
+    release();
+    await page.getByText('Service is resting.').waitFor();
+    orgUp = true;
+    await page.getByRole('button', { name: 'Try again' }).click();
+    await page.getByRole('heading', { name: 'Members · 3' }).waitFor();
+    expect(await page.getByText('Service is resting.').count()).toBe(0);
+    await page.context().close();
+  });
+
   it('renames with the trimmed name; Escape leaves it alone', async () => {
     const { page, service } = await open('/settings');
     await page.getByRole('button', { name: 'Rename' }).click();
@@ -160,11 +201,13 @@ describe('RolesPanel', () => {
 
     fail = false;
     await create.click();
-    await expect.poll(() => page.getByRole('button', { name: 'Create role' }).count()).toBe(0);
-    expect(service.callsTo('POST /api/org/roles').map((c) => c.body)).toEqual([
+    await expect.poll(() => service.callsTo('POST /api/org/roles').map((c) => c.body)).toEqual([
       { name: 'Reader', description: '', capabilities: [] },
       { name: 'Reader', description: '', capabilities: [] },
     ]);
+    // Saved: the editor closes (its button also reads "Saving…" meanwhile, so
+    // wait for the whole editor to go).
+    await expect.poll(() => page.getByPlaceholder('Role name, e.g. Knowledge steward').count()).toBe(0);
     await page.context().close();
   });
 

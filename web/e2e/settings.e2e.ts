@@ -3,11 +3,12 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { startBrowserFixture, type BrowserFixture } from './support/browser';
-import { signedInUser, standInService, type Answers, type StandIn } from './support/authService';
+import { allowSlowPages, signedInUser, standInService, type Answers, type StandIn } from './support/authService';
 
 let fixture: BrowserFixture;
 
 beforeAll(async () => {
+  allowSlowPages();
   fixture = await startBrowserFixture();
 });
 
@@ -42,10 +43,12 @@ const openTabs = (page: Page) => page.locator('[role="tab"][aria-selected="true"
 
 describe('SettingsScreen tabs', () => {
   it('shows a non-owner no roles tab, no open tab and an empty body for tab=roles', async () => {
-    const { page } = await open('/settings?tab=roles', { 'GET /api/auth/me': { json: { user: member } } });
+    const { page, service } = await open('/settings?tab=roles', { 'GET /api/auth/me': { json: { user: member } } });
     await expect.poll(() => tabNames(page)).toEqual(['Team', 'Account']);
     expect(await openTabs(page)).toEqual([]);
     expect((await page.getByRole('tabpanel').innerHTML()).trim()).toBe('');
+    // Not even for the moment before the user check settled.
+    expect(service.callsTo('GET /api/org')).toEqual([]);
     await page.context().close();
   });
 

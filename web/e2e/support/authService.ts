@@ -3,6 +3,7 @@
 // is answered here (so the tests do not depend on which service address the
 // client was built with) and recorded, preflights included.
 import type { Page, Route } from 'playwright-core';
+import { vi } from 'vitest';
 
 export interface ServiceCall {
   method: string;
@@ -109,4 +110,14 @@ export async function standInService(page: Page, siteOrigin: string, answers: An
     callsTo: (key) => calls.filter((c) => `${c.method} ${c.path}` === key),
     answer: (more) => Object.assign(table, more),
   };
+}
+
+/**
+ * Gives `expect.poll` ten seconds instead of one. A page here loads its
+ * script, checks the sign-in and loads data before it draws, which on a busy
+ * machine takes longer than a second; a poll still ends as soon as it passes.
+ * Call once per test file, before the tests.
+ */
+export function allowSlowPages(): void {
+  vi.setConfig({ expect: { poll: { timeout: 10_000, interval: 50 } } });
 }

@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState, type FormEvent } from 'react';
 import { apiChangePassword, apiLogout } from '../../api';
 import { useAppStore } from '../../store';
+import { SkeletonBar } from '../../widgets';
 import { LOGOUT_DELAY_MS, passwordChangeProblem } from './accountRules';
 import { errorText } from './messages';
 
@@ -14,6 +15,7 @@ function logOutToLogin() {
 
 export function AccountPanel() {
   const email = useAppStore((s) => s.me?.email);
+  const hydrated = useAppStore((s) => s.hydrated);
   const [current, setCurrent] = useState('');
   const [next, setNext] = useState('');
   const [repeat, setRepeat] = useState('');
@@ -67,7 +69,9 @@ export function AccountPanel() {
     <div className="settings-stack">
       <div className="account-identity">
         <div className="settings-caption">Signed in as</div>
-        <div className="account-email">{email || '—'}</div>
+        <div className="account-email">
+          {typeof email === 'string' && email !== '' ? email : hydrated ? '—' : <SkeletonBar width={180} height={16} />}
+        </div>
       </div>
       <div className="panel settings-panel">
         <h2 className="settings-panel-title">Change password</h2>

@@ -12,6 +12,9 @@ export function InvitePanel({ yourRole, inviting, onInvite }: InvitePanelProps) 
   // Kept between invitations: inviting a batch of admins is one choice, not many.
   const [role, setRole] = useState('member');
   const roles = assignableRoles(yourRole);
+  // A choice the person may no longer make (their own role changed on reload)
+  // falls back to what the field then shows, so the request matches the screen.
+  const chosenRole = roles.includes(role) ? role : roles[0];
   const canInvite = !inviting && isInviteAddress(email);
 
   const invite = (event: FormEvent) => {
@@ -19,7 +22,7 @@ export function InvitePanel({ yourRole, inviting, onInvite }: InvitePanelProps) 
     if (!canInvite) return;
     const address = email.trim();
     setEmail('');
-    onInvite(address, role);
+    onInvite(address, chosenRole);
   };
 
   return (
@@ -40,7 +43,7 @@ export function InvitePanel({ yourRole, inviting, onInvite }: InvitePanelProps) 
         <select
           className="settings-select"
           aria-label="Role for the invitee"
-          value={role}
+          value={chosenRole}
           onChange={(e) => setRole(e.target.value)}
         >
           {roles.map((r) => (

@@ -42,7 +42,8 @@ function MemberRow({ member, org, me, roles, isBusy, run }: MemberRowProps) {
 
   const remove = async () => {
     const yes = await confirmDialog({
-      title: `Remove ${member.email}?`,
+      // A record without an address still names someone rather than "Remove ?".
+      title: `Remove ${member.email || member.name || 'this member'}?`,
       body: 'They lose access to this workspace immediately. Approved memories they contributed stay.',
       confirmLabel: 'Remove member',
       danger: true,

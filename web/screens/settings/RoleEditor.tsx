@@ -1,10 +1,10 @@
-import { useState, type FormEvent } from 'react';
+import { useMemo, useState, type FormEvent } from 'react';
 import { apiCreateRole, apiUpdateRole } from '../../api';
 import { CheckIcon } from '../../widgets';
 import { capabilityInfo } from './capabilities';
 import { errorText } from './messages';
 import type { RoleView } from './orgView';
-import { toggleKey } from './roleRules';
+import { editorKeys, toggleKey } from './roleRules';
 
 interface RoleEditorProps {
   /** The role being edited; none for a new one. */
@@ -24,6 +24,9 @@ export function RoleEditor({ role, offered, onCancel, onSaved }: RoleEditorProps
   const [error, setError] = useState<string | null>(null);
 
   const canSave = !saving && name.trim() !== '';
+  // From the role as loaded, not the current choice, so a key switched off keeps its place.
+  const held = role?.capabilities;
+  const toggles = useMemo(() => editorKeys(offered, held ?? []), [offered, held]);
 
   async function save(event: FormEvent) {
     event.preventDefault();
@@ -59,7 +62,7 @@ export function RoleEditor({ role, offered, onCancel, onSaved }: RoleEditorProps
         onChange={(e) => setDescription(e.target.value)}
       />
       <div className="role-toggles" role="group" aria-label="Permissions">
-        {offered.map((key) => {
+        {toggles.map((key) => {
           const info = capabilityInfo(key);
           const on = chosen.includes(key);
           return (

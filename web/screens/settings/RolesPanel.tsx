@@ -94,7 +94,7 @@ export function RolesPanel() {
 
   const remove = async (role: RoleView) => {
     const yes = await confirmDialog({
-      title: `Delete the ${role.name} role?`,
+      title: `Delete the ${role.name || 'unnamed'} role?`,
       body: 'Members holding it drop back to plain member.',
       confirmLabel: 'Delete role',
       danger: true,

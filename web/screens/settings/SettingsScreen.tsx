@@ -1,5 +1,6 @@
 import { useSearchParams } from 'react-router-dom';
 import { useAppStore } from '../../store';
+import { PanelSkeleton } from '../../widgets';
 import { AccountPanel } from './AccountPanel';
 import { RolesPanel } from './RolesPanel';
 import { TeamPanel } from './TeamPanel';
@@ -9,6 +10,7 @@ import './settings.css';
 export default function SettingsScreen() {
   const [params, setParams] = useSearchParams();
   const me = useAppStore((s) => s.me);
+  const hydrated = useAppStore((s) => s.hydrated);
   const shown = visibleTabs(me);
   const open = openTab(params.get('tab'), shown);
 
@@ -37,7 +39,9 @@ export default function SettingsScreen() {
       </header>
       <section className="settings-body" role="tabpanel" aria-label={open ? tabLabels[open] : undefined}>
         {open === 'team' && <TeamPanel embedded />}
-        {open === 'roles' && <RolesPanel />}
+        {/* Before the first user check every tab shows, as for nobody signed in;
+            the roles list waits for that check so a member never glimpses it. */}
+        {open === 'roles' && (hydrated ? <RolesPanel /> : <PanelSkeleton panels={3} />)}
         {open === 'account' && <AccountPanel />}
       </section>
     </div>

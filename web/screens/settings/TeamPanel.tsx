@@ -1,4 +1,4 @@
-import { useMemo } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import { apiGetOrg, apiInviteTeammate, apiRenameOrg, apiRevokeTeamInvite } from '../../api';
 import { useAppStore, cachedQuery } from '../../store';
 import { hasCap } from '../../frame/hasCap';
@@ -7,6 +7,7 @@ import { InvitePanel } from './InvitePanel';
 import { MembersPanel } from './MembersPanel';
 import { PendingInvitesPanel } from './PendingInvitesPanel';
 import { WorkspacePanel } from './WorkspacePanel';
+import { errorText } from './messages';
 import { readOrg } from './orgView';
 import { useTeamAction } from './useTeamAction';
 import './team.css';
@@ -25,15 +26,40 @@ function DemoNotice({ embedded }: { embedded: boolean }) {
   );
 }
 
+/**
+ * The shared "org" loader, keeping the words of the last failed load: the
+ * cache itself swallows failures, and without them a refused or unreachable
+ * service would leave the skeleton up for good.
+ */
+function useOrgRecord(live: boolean) {
+  const [loadError, setLoadError] = useState<string | null>(null);
+  const load = useCallback(async () => {
+    // A retry shows the skeleton again, so the person sees it is being tried.
+    setLoadError(null);
+    try {
+      return await apiGetOrg();
+    } catch (failure) {
+      setLoadError(errorText(failure, 'Could not load the workspace.'));
+      throw failure;
+    }
+  }, []);
+  // Nothing to load in demo mode.
+  const { data, refresh } = cachedQuery(live ? 'org' : null, load);
+  const org = useMemo(() => (data === undefined || data === null ? null : readOrg(data)), [data]);
+  return { org, loadError, refresh };
+}
+
 /** Workspace, invitations and members. Needs the live service. */
 export function TeamPanel({ embedded = false }: { embedded?: boolean }) {
   const live = useAppStore((s) => s.live);
+  const hydrated = useAppStore((s) => s.hydrated);
   const me = useAppStore((s) => s.me);
-  // Shared with every screen that lists members; nothing to load in demo mode.
-  const { data, refresh } = cachedQuery(live ? 'org' : null, apiGetOrg);
+  const { org, loadError, refresh } = useOrgRecord(live);
   const { run, isBusy, error } = useTeamAction(refresh);
-  const org = useMemo(() => (data === undefined || data === null ? null : readOrg(data)), [data]);
 
+  // Until the first user check has settled the mode is not known yet; showing
+  // the demo notice meanwhile would flash it at every signed-in visit.
+  if (!hydrated) return <PanelSkeleton panels={3} />;
   if (!live) return <DemoNotice embedded={embedded} />;
 
   return (
@@ -46,7 +72,16 @@ export function TeamPanel({ embedded = false }: { embedded?: boolean }) {
         </p>
       )}
       {org === null ? (
-        <PanelSkeleton panels={3} />
+        loadError === null ? (
+          <PanelSkeleton panels={3} />
+        ) : (
+          <div className="settings-error team-load-error" role="alert">
+            <span>{loadError}</span>
+            <button className="settings-button" type="button" onClick={() => void refresh()}>
+              Try again
+            </button>
+          </div>
+        )
       ) : (
         <>
           <WorkspacePanel

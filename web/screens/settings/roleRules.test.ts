@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { allCapabilities, capabilityCatalogue, capabilityInfo } from './capabilities';
-import { capabilityChips, offeredKeys, toggleKey } from './roleRules';
+import { capabilityChips, editorKeys, offeredKeys, toggleKey } from './roleRules';
 
 describe('capability catalogue', () => {
   it('lists every key in the order roles offer them', () => {
@@ -54,5 +54,16 @@ describe('offeredKeys', () => {
     expect(offeredKeys(['team.manage', 'x.y', 7], allCapabilities)).toEqual(['team.manage', 'x.y']);
     expect(offeredKeys([], allCapabilities)).toEqual([]);
     expect(offeredKeys(undefined, allCapabilities)).toEqual(allCapabilities);
+  });
+});
+
+describe('editorKeys', () => {
+  it('offers the service keys first, then held keys the offer lacks, each once', () => {
+    expect(editorKeys(['memory.govern', 'team.invite'], ['legacy.key', 'team.invite', 'legacy.key'])).toEqual([
+      'memory.govern',
+      'team.invite',
+      'legacy.key',
+    ]);
+    expect(editorKeys(['memory.govern'], [])).toEqual(['memory.govern']);
   });
 });

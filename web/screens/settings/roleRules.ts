@@ -20,3 +20,12 @@ export function offeredKeys(allFromService: unknown, catalogueKeys: readonly str
     ? allFromService.filter((k): k is string => typeof k === 'string')
     : [...catalogueKeys];
 }
+
+/**
+ * The editor's toggles: the offered keys, then any key the role already holds
+ * that the offer lacks. Such a key is still saved with the role, so it must be
+ * visible, and removable, rather than ride along unseen.
+ */
+export function editorKeys(offered: readonly string[], held: readonly string[]): string[] {
+  return [...offered, ...held.filter((key, i) => !offered.includes(key) && held.indexOf(key) === i)];
+}
