@@ -2,6 +2,7 @@ import { useRef, useState, type FormEvent } from 'react';
 import { Link } from 'react-router-dom';
 import { apiForgot } from '../../api';
 import { AuthPage } from './AuthPage';
+import { WorkEmailField } from './WorkEmailField';
 
 export default function ForgotPasswordScreen() {
   const [email, setEmail] = useState('');
@@ -43,19 +44,7 @@ export default function ForgotPasswordScreen() {
         </Link>
       ) : (
         <form className="auth-form" onSubmit={requestLink} noValidate>
-          <input
-            className="auth-field"
-            type="text"
-            inputMode="email"
-            autoComplete="email"
-            autoCapitalize="none"
-            spellCheck={false}
-            placeholder="Work email"
-            aria-label="Work email"
-            autoFocus
-            value={email}
-            onChange={(e) => setEmail(e.target.value)}
-          />
+          <WorkEmailField value={email} onChange={setEmail} />
           <button className="auth-button" type="submit" disabled={!canSubmit}>
             {busy ? 'Sending…' : 'Send reset link'}
           </button>

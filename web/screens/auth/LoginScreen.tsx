@@ -3,6 +3,7 @@ import { Link, useLocation, useNavigate } from 'react-router-dom';
 import { apiLogin } from '../../api';
 import { useAppStore } from '../../store';
 import { AuthError, AuthPage } from './AuthPage';
+import { WorkEmailField } from './WorkEmailField';
 import { WaitlistLink } from './WaitlistLink';
 import { errorText, hydrateQuietly, pathAfterLogin, readFrom } from './authRules';
 
@@ -40,19 +41,7 @@ export default function LoginScreen() {
   return (
     <AuthPage heading="Welcome back" line="Log in to your company brain.">
       <form className="auth-form" onSubmit={signIn} noValidate>
-        <input
-          className="auth-field"
-          type="text"
-          inputMode="email"
-          autoComplete="email"
-          autoCapitalize="none"
-          spellCheck={false}
-          placeholder="Work email"
-          aria-label="Work email"
-          autoFocus
-          value={email}
-          onChange={(e) => setEmail(e.target.value)}
-        />
+        <WorkEmailField value={email} onChange={setEmail} />
         <input
           className="auth-field"
           type="password"
