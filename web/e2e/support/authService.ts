@@ -4,6 +4,7 @@
 // client was built with) and recorded, preflights included.
 import type { Page, Route } from 'playwright-core';
 import { vi } from 'vitest';
+import { answeredPreflight, corsHeaders } from './cors';
 
 export interface ServiceCall {
   method: string;
@@ -72,16 +73,8 @@ export async function standInService(page: Page, siteOrigin: string, answers: An
     async (route: Route) => {
       const request = route.request();
       const url = new URL(request.url());
-      const cors = {
-        'access-control-allow-origin': siteOrigin,
-        'access-control-allow-credentials': 'true',
-        'access-control-allow-headers': 'content-type, authorization',
-        'access-control-allow-methods': 'GET, POST, PATCH, PUT, DELETE, OPTIONS',
-      };
-      if (request.method() === 'OPTIONS') {
-        await route.fulfill({ status: 204, headers: cors });
-        return;
-      }
+      const cors = corsHeaders(siteOrigin);
+      if (await answeredPreflight(route, cors)) return;
       const call: ServiceCall = {
         method: request.method(),
         path: url.pathname,

@@ -5,6 +5,7 @@
 // nothing unanswered went out.
 import type { Page, Request, Route } from 'playwright-core';
 import { DEFAULT_SETTINGS } from '../../api/config';
+import { answeredPreflight, corsHeaders } from './cors';
 
 /** The service origin the built client uses unless VITE_API_BASE was set at build time. */
 export const SERVICE_BASE = process.env.ZARN_E2E_API_BASE ?? DEFAULT_SETTINGS.apiBase;
@@ -57,16 +58,8 @@ export async function answerService(page: Page, overrides: Record<string, Answer
   await page.route(`${SERVICE_BASE}/**`, async (route: Route) => {
     const request = route.request();
     const pageOrigin = request.headers()['origin'] ?? origin;
-    const cors = {
-      'access-control-allow-origin': pageOrigin,
-      'access-control-allow-credentials': 'true',
-      'access-control-allow-headers': 'content-type, authorization',
-      'access-control-allow-methods': 'GET, POST, PATCH, PUT, DELETE, OPTIONS',
-    };
-    if (request.method() === 'OPTIONS') {
-      await route.fulfill({ status: 204, headers: cors });
-      return;
-    }
+    const cors = corsHeaders(pageOrigin);
+    if (await answeredPreflight(route, cors)) return;
     const url = new URL(request.url());
     const key = `${request.method()} ${url.pathname}`;
     log.calls.push(`${key}${url.search}`);
