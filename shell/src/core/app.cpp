@@ -106,6 +106,9 @@ void App::run_fallback() {
 void App::place_draw_over_primary_monitor() {
     std::optional<MonitorGeometry> monitor = platform_.primary_monitor();
     if (!monitor) return;  // keeps its configured size
+    // The backends' move and resize take the same logical units the monitor is
+    // reported in and apply the scale factor themselves, so the window covers
+    // exactly the monitor's device pixels on a high-density screen as well.
     (void)platform_.move(labels::kDraw, monitor->x, monitor->y);
     (void)platform_.resize(labels::kDraw, monitor->width, monitor->height);
 }
@@ -165,7 +168,9 @@ void App::start_test_drive() {
 }
 
 // The pauses are timers rather than sleeps: a sleeping UI thread would keep
-// the overlay from painting until the tour was over.
+// the overlay from painting until the tour was over. Each move makes its own
+// short-lived synthesiser, so a desktop that refuses one makes every move fail
+// quietly: the same outcome as giving up before the first move.
 void App::tour_step(std::size_t stop) {
     // Fixed points whatever the screen size; a failed move does not end the tour.
     static constexpr std::pair<int, int> kTour[] = {{720, 430}, {430, 620}, {1040, 520}, {720, 430}};

@@ -41,11 +41,17 @@ struct Box {
     }
 };
 
+// Shapes come from page script unchecked: 1e300 is a valid JSON number. Far
+// beyond any screen, yet small enough that the int arithmetic cannot overflow.
+constexpr double kFarthest = 1 << 24;
+
+int to_int(double value) { return static_cast<int>(std::clamp(value, -kFarthest, kFarthest)); }
+
 Rect to_rect(const Box& b) {
-    int x = static_cast<int>(std::floor(b.left - kMargin));
-    int y = static_cast<int>(std::floor(b.top - kMargin));
-    int r = static_cast<int>(std::ceil(b.right + kMargin));
-    int bt = static_cast<int>(std::ceil(b.bottom + kMargin));
+    int x = to_int(std::floor(b.left - kMargin));
+    int y = to_int(std::floor(b.top - kMargin));
+    int r = to_int(std::ceil(b.right + kMargin));
+    int bt = to_int(std::ceil(b.bottom + kMargin));
     return {x, y, r - x, bt - y};
 }
 

@@ -49,12 +49,24 @@ std::string accelerator_for(const Shortcut& shortcut) {
 
 constexpr std::chrono::milliseconds kLongestHold{1500};
 
+}  // namespace
+
 struct BoundShortcut {
     GtkPlatform* platform;
     Shortcut shortcut;
+    std::string accelerator;
+    bool filtered = false;  // read by shifted_letter_filter
 };
 
-}  // namespace
+// keybinder holds the grab of a shifted letter; the key presses it delivers
+// are read here (see workarounds::keybinder_misses_shifted_letters).
+static GdkFilterReturn shifted_letter_filter(GdkXEvent* native, GdkEvent*, gpointer data) {
+    auto* b = static_cast<BoundShortcut*>(data);
+    auto* event = static_cast<XEvent*>(native);
+    if (event->type == KeyPress && workarounds::is_shifted_letter_press(event->xkey, b->shortcut))
+        b->platform->on_shortcut_pressed(b->shortcut);
+    return GDK_FILTER_CONTINUE;
+}
 
 namespace {
 
@@ -95,6 +107,7 @@ GtkPlatform::GtkPlatform(LinuxOptions options)
 }
 
 GtkPlatform::~GtkPlatform() {
+    unbind_shortcuts();
     g_signal_handlers_disconnect_by_data(gdk_screen_get_default(), this);
     while (!windows_.empty()) gtk_widget_destroy(windows_.begin()->second->window);
 }
@@ -207,7 +220,13 @@ Result<void> GtkPlatform::create_window(const WindowSpec& spec) {
             return G_SOURCE_REMOVE;
         }, this);
     }
-    if (spec.visible_at_launch == VisibleAtLaunch::Yes) gtk_widget_show(w.window);
+    if (spec.visible_at_launch == VisibleAtLaunch::Yes) {
+        gtk_widget_show(w.window);
+        // Focus on map is only a hint that window managers may pass over for a
+        // window kept out of the taskbar (openbox does); an explicit
+        // activation request is what they honour.
+        if (spec.focus_at_creation == FocusAtCreation::Yes) (void)focus(spec.label);
+    }
     return {};
 }
 
@@ -391,35 +410,35 @@ Result<void> GtkPlatform::register_shortcut(const Shortcut& shortcut) {
         keybinder_init();
         initialised = true;
     }
-    std::string accelerator = accelerator_for(shortcut);
-    auto bound = std::make_unique<BoundShortcut>(BoundShortcut{this, shortcut});
-    const bool letter = workarounds::keybinder_misses_shifted_letters(shortcut);
+    auto bound = std::make_unique<BoundShortcut>(BoundShortcut{this, shortcut, accelerator_for(shortcut)});
+    bound->filtered = workarounds::keybinder_misses_shifted_letters(shortcut);
     // keybinder reports presses only; the core ignores releases anyway.
     gboolean ok = keybinder_bind(
-        accelerator.c_str(),
-        letter ? +[](const char*, void*) {}  // reported by the root filter instead
-               : +[](const char*, void* data) {
-                     auto* b = static_cast<BoundShortcut*>(data);
-                     if (b->platform->shortcut_handler_) b->platform->shortcut_handler_({b->shortcut, KeyState::Pressed});
-                 },
+        bound->accelerator.c_str(),
+        bound->filtered ? +[](const char*, void*) {}  // reported by the root filter instead
+                        : +[](const char*, void* data) {
+                              auto* b = static_cast<BoundShortcut*>(data);
+                              b->platform->on_shortcut_pressed(b->shortcut);
+                          },
         bound.get());
-    if (!ok) return make_error("the system refused the shortcut " + accelerator + " (is another program using it?)");
-    if (letter) {
-        // keybinder holds the grab; the key presses it delivers are read here.
-        gdk_window_add_filter(
-            gdk_get_default_root_window(),
-            +[](GdkXEvent* native, GdkEvent*, gpointer data) -> GdkFilterReturn {
-                auto* b = static_cast<BoundShortcut*>(data);
-                auto* event = static_cast<XEvent*>(native);
-                if (event->type == KeyPress && workarounds::is_shifted_letter_press(event->xkey, b->shortcut) &&
-                    b->platform->shortcut_handler_)
-                    b->platform->shortcut_handler_({b->shortcut, KeyState::Pressed});
-                return GDK_FILTER_CONTINUE;
-            },
-            bound.get());
-    }
-    bound_shortcuts_.push_back(std::shared_ptr<void>(bound.release(), [](void* p) { delete static_cast<BoundShortcut*>(p); }));
+    if (!ok)
+        return make_error("the system refused the shortcut " + bound->accelerator + " (is another program using it?)");
+    if (bound->filtered) gdk_window_add_filter(gdk_get_default_root_window(), shifted_letter_filter, bound.get());
+    bound_shortcuts_.push_back(std::move(bound));
     return {};
+}
+
+void GtkPlatform::on_shortcut_pressed(const Shortcut& shortcut) {
+    if (shortcut_handler_) shortcut_handler_({shortcut, KeyState::Pressed});
+}
+
+void GtkPlatform::unbind_shortcuts() {
+    // keybinder and the root filter keep raw pointers to these records.
+    for (const auto& bound : bound_shortcuts_) {
+        keybinder_unbind_all(bound->accelerator.c_str());
+        if (bound->filtered) gdk_window_remove_filter(gdk_get_default_root_window(), shifted_letter_filter, bound.get());
+    }
+    bound_shortcuts_.clear();
 }
 
 Result<void> GtkPlatform::move_mouse(int x, int y) { return x11::move_mouse(x, y, scale()); }

@@ -27,6 +27,8 @@ struct LinuxOptions {
     int bench_fd = -1;
 };
 
+struct BoundShortcut;  // gtk_platform.cpp
+
 // One window of the table and what the shell knows about its page.
 struct ShellWindow {
     WindowSpec spec;
@@ -82,6 +84,9 @@ public:
     std::string frontmost() override;
     void run_later(int milliseconds, std::function<void()> task) override;
 
+    // Called by keybinder and the root-window filter.
+    void on_shortcut_pressed(const Shortcut& shortcut);
+
     // Called by the web view glue.
     void handle_message(ShellWindow& window, JSCValue* message, WebKitScriptMessageReply* reply);
     void forget(ShellWindow& window);
@@ -93,6 +98,7 @@ public:
 
 private:
     Result<ShellWindow*> lookup(std::string_view label);
+    void unbind_shortcuts();
     int scale();
 
     LinuxOptions options_;
@@ -101,7 +107,7 @@ private:
     ObjectPtr<WebKitWebContext> context_;
     std::map<std::string, std::unique_ptr<ShellWindow>, std::less<>> windows_;
     ShortcutHandler shortcut_handler_;
-    std::vector<std::shared_ptr<void>> bound_shortcuts_;  // keybinder's user data
+    std::vector<std::unique_ptr<BoundShortcut>> bound_shortcuts_;  // keybinder's user data
     App* app_ = nullptr;
     // Hidden windows load their pages once the splash page has loaded: on a
     // busy machine four pages loading at once keep the first one off the

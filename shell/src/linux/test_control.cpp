@@ -30,10 +30,17 @@ struct PendingCall {
     nlohmann::json id;
 };
 
+// A field of the request as text; anything else reads as empty, so a
+// malformed request is answered with an error instead of ending the program.
+std::string text_field(const nlohmann::json& request, const char* key) {
+    auto it = request.find(key);
+    return it != request.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
 void run_request(Channel& channel, const nlohmann::json& request) {
-    nlohmann::json id = request.value("id", nlohmann::json());
-    std::string op = request.value("op", "");
-    std::string label = request.value("window", "");
+    nlohmann::json id = request.contains("id") ? request["id"] : nlohmann::json();
+    std::string op = text_field(request, "op");
+    std::string label = text_field(request, "window");
     auto fail = [&](const std::string& error) { send(channel.fd, {{"id", id}, {"ok", false}, {"error", error}}); };
     if (op == "windows") {
         send(channel.fd, {{"id", id}, {"ok", true}, {"value", channel.platform->labels()}});
@@ -44,14 +51,14 @@ void run_request(Channel& channel, const nlohmann::json& request) {
     if (op == "committed") {
         send(channel.fd, {{"id", id}, {"ok", true}, {"value", window->committed_uri}});
     } else if (op == "load_html") {
-        webkit_web_view_load_html(window->view, request.value("html", "").c_str(), request.value("base_uri", "").c_str());
+        webkit_web_view_load_html(window->view, text_field(request, "html").c_str(), text_field(request, "base_uri").c_str());
         send(channel.fd, {{"id", id}, {"ok", true}, {"value", nullptr}});
     } else if (op == "load_uri") {
-        webkit_web_view_load_uri(window->view, request.value("uri", "").c_str());
+        webkit_web_view_load_uri(window->view, text_field(request, "uri").c_str());
         send(channel.fd, {{"id", id}, {"ok", true}, {"value", nullptr}});
     } else if (op == "eval") {
         // The body of an async function: `return await ...` waits for promises.
-        std::string body = request.value("script", "");
+        std::string body = text_field(request, "script");
         webkit_web_view_call_async_javascript_function(
             window->view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
             +[](GObject* view, GAsyncResult* result, gpointer data) {

@@ -83,5 +83,21 @@ TEST(ShapeBounds, CoverEachKindWithItsCaption) {
     EXPECT_TRUE(shape_bounds(nlohmann::json::object()).empty());
 }
 
+TEST(ShapeBounds, HugeNumbersFromPageScriptStayWithinRange) {
+    auto shapes = nlohmann::json::parse(R"([
+        {"kind":"box","x":1e300,"y":-1e300,"w":1e308,"h":-1e308},
+        {"kind":"dot","x":-1e300,"y":1e300}
+    ])");
+    for (const Rect& r : shape_bounds(shapes)) {
+        EXPECT_GE(r.width, 0);
+        EXPECT_GE(r.height, 0);
+        for (int edge : {r.x, r.y, r.x + r.width, r.y + r.height}) {
+            EXPECT_GE(edge, -(1 << 24));
+            EXPECT_LE(edge, 1 << 24);
+        }
+    }
+    EXPECT_EQ(shape_bounds(shapes).size(), 2u);
+}
+
 }  // namespace
 }  // namespace zarn

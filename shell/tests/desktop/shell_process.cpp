@@ -13,7 +13,8 @@ namespace zarn::testing {
 using namespace std::chrono_literals;
 
 ShellProcess::ShellProcess(const XSession& x, std::vector<std::string> extra_env,
-                           const std::function<void(const std::string& home)>& prepare) {
+                           const std::function<void(const std::string& home)>& prepare,
+                           const std::vector<std::string>& arguments) {
     int pair[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) return;
     fd_ = pair[0];
@@ -30,7 +31,9 @@ ShellProcess::ShellProcess(const XSession& x, std::vector<std::string> extra_env
                                  "NO_AT_BRIDGE=1"};
     env.insert(env.end(), extra_env.begin(), extra_env.end());
     if (prepare) prepare(home_);
-    pid_ = spawn({ZARN_EXECUTABLE}, env, pair[1]);
+    std::vector<std::string> argv{ZARN_EXECUTABLE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    pid_ = spawn(argv, env, pair[1]);
     close(pair[1]);
 }
 
@@ -49,7 +52,10 @@ bool ShellProcess::running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG
 Reply ShellProcess::request(nlohmann::json request, std::chrono::milliseconds timeout) {
     request["id"] = ++next_id_;
     std::string line = request.dump() + "\n";
-    if (write(fd_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return {false, {}, "write failed"};
+    // MSG_NOSIGNAL: a program that died must fail this test, not end the
+    // whole test run with SIGPIPE.
+    if (send(fd_, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size()))
+        return {false, {}, "the program is gone"};
     auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
         std::size_t newline;

@@ -23,8 +23,10 @@ class ShellProcess {
 public:
     // `extra_env` adds to the program's environment (ZARN_STARTUP_FALLBACK_MS…).
     // `prepare` may fill the fresh home folder before the program starts.
+    // `arguments` follow the program's name on its command line.
     ShellProcess(const XSession& x, std::vector<std::string> extra_env = {},
-                 const std::function<void(const std::string& home)>& prepare = {});
+                 const std::function<void(const std::string& home)>& prepare = {},
+                 const std::vector<std::string>& arguments = {});
     ~ShellProcess();
 
     // Waits until every window has loaded a page of ours.

@@ -65,6 +65,7 @@ public:
         XSync(d_, False);
     }
     std::optional<XSession::Frame> frame() { return x_.frame(window_); }
+    Window id() const { return window_; }
     bool clicked() {
         XEvent event;
         return XCheckTypedWindowEvent(d_, window_, ButtonPress, &event);
@@ -86,6 +87,7 @@ TEST_F(ShellOnX, LaunchShowsOnlyTheSplashThenTheFallbackShowsMainAfterSixSeconds
     Window splash_id = *window_id("Zarn", 440);
     EXPECT_TRUE(eventually([&] { return x_->has_state(splash_id, "_NET_WM_STATE_ABOVE"); }, 3s));
     EXPECT_TRUE(x_->has_state(splash_id, "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_TRUE(eventually([&] { return x_->active_window() == splash_id; }, 3s)) << "the splash has no focus at creation";
 
     std::optional<XSession::Frame> main, quick_ask, draw;
     ASSERT_TRUE(eventually(
@@ -100,6 +102,10 @@ TEST_F(ShellOnX, LaunchShowsOnlyTheSplashThenTheFallbackShowsMainAfterSixSeconds
     EXPECT_FALSE(quick_ask->mapped);
     EXPECT_FALSE(draw->mapped);
 
+    // The person turns to another program while the splash shows.
+    ClickTarget elsewhere(*x_, 200, 150);
+    ASSERT_TRUE(eventually([&] { return x_->active_window() == elsewhere.id(); }, 3s));
+
     std::this_thread::sleep_until(launched + 4500ms);
     EXPECT_FALSE(mapped("Zarn", 1200, 800)) << "shown before the fallback's delay";
     EXPECT_TRUE(mapped("Zarn", 440, 320));
@@ -107,7 +113,7 @@ TEST_F(ShellOnX, LaunchShowsOnlyTheSplashThenTheFallbackShowsMainAfterSixSeconds
     ASSERT_TRUE(eventually([] { return mapped("Zarn", 1200, 800) && !window("Zarn", 440, 320); }, 8s));
     EXPECT_GE(std::chrono::steady_clock::now() - launched, 5500ms);
     std::this_thread::sleep_for(300ms);
-    EXPECT_NE(x_->active_window(), window_id("Zarn", 1200)) << "the fallback gave the main window focus";
+    EXPECT_EQ(x_->active_window(), elsewhere.id()) << "the fallback took the focus from the person's program";
     EXPECT_EQ(x_->min_size(*window_id("Zarn", 1200)), std::make_pair(900, 600));
     EXPECT_TRUE(shell.running());
 }
