@@ -2,6 +2,8 @@
 
 #include <X11/extensions/Xrandr.h>
 
+#include <algorithm>
+
 namespace zarn::x11 {
 namespace {
 
@@ -15,7 +17,11 @@ std::string describe_error(Display* display, const XErrorEvent& event) {
 }
 
 bool randr_at_least(Display* display, int major, int minor) {
-    int event_base = 0, error_base = 0;
+    // Asked through the core protocol first: libXrandr keeps a per-connection
+    // record it never frees when the server lacks the extension, and every
+    // command opens a connection of its own.
+    int opcode = 0, event_base = 0, error_base = 0;
+    if (!XQueryExtension(display, "RANDR", &opcode, &event_base, &error_base)) return false;
     if (!XRRQueryExtension(display, &event_base, &error_base)) return false;
     int have_major = 0, have_minor = 0;
     if (!XRRQueryVersion(display, &have_major, &have_minor)) return false;
@@ -109,16 +115,20 @@ int ErrorTrap::on_error(Display* display, XErrorEvent* event) {
 
 Rect primary_monitor_rect(Display* display) {
     const Window root = DefaultRootWindow(display);
+    const int screen = DefaultScreen(display);
+    const Rect whole_root{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
     Rect rect;
     ErrorTrap trap(display);
-    if (randr_at_least(display, 1, 5) && monitor_from_randr15(display, root, rect) && !trap.failed()) {
-        return rect;
-    }
-    if (randr_at_least(display, 1, 3) && monitor_from_crtcs(display, root, rect) && !trap.failed()) {
-        return rect;
-    }
-    const int screen = DefaultScreen(display);
-    return {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+    const bool found = (randr_at_least(display, 1, 5) && monitor_from_randr15(display, root, rect) && !trap.failed()) ||
+                       (randr_at_least(display, 1, 3) && monitor_from_crtcs(display, root, rect) && !trap.failed());
+    if (!found) return whole_root;
+    // A monitor may reach past the root window (declared so, or while a
+    // resize is under way); only the part that has pixels can be grabbed.
+    const int left = std::max(rect.x, 0), top = std::max(rect.y, 0);
+    const int right = std::min(rect.x + rect.width, whole_root.width);
+    const int bottom = std::min(rect.y + rect.height, whole_root.height);
+    if (right <= left || bottom <= top) return whole_root;
+    return {left, top, right - left, bottom - top};
 }
 
 } // namespace zarn::x11

@@ -54,7 +54,8 @@ struct Rect {
 };
 
 // RandR's primary monitor, else its first monitor, else the whole root window
-// (no RandR, or a server that reports no monitor). Device pixels, root space.
+// (no RandR, or a server that reports no monitor). Device pixels, root space,
+// cut to the root window so that every pixel of it can be grabbed.
 Rect primary_monitor_rect(Display* display);
 
 } // namespace zarn::x11

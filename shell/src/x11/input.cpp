@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -183,20 +184,27 @@ Result<void> type_text(const std::string& utf8) {
     const auto characters = decode_utf8(utf8);
     if (!characters) return make_error("text is not valid UTF-8");
     const std::u32string& text = *characters;
-    if (text.empty()) return {};
 
+    // Like every input command, an empty text still needs a synthesiser: a
+    // display that cannot be reached is reported whatever the text.
     auto synthesiser = Synthesiser::create();
     if (!synthesiser) return synthesiser.error();
+    if (text.empty()) return {};
     Keyboard keyboard(synthesiser.value().display());
 
     // Plan every key first, so a text that cannot be typed types nothing.
+    // Searching the keymap is the costly part of planning, and long texts
+    // repeat few distinct characters: each is looked up once.
     std::vector<KeyTarget> targets;
     std::vector<std::optional<KeyStroke>> strokes;
+    std::map<KeySym, std::optional<KeyStroke>> found;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto target = target_for_text(text[i], i + 1 < text.size() ? text[i + 1] : U'\0');
         if (!target) continue;
         targets.push_back(*target);
-        strokes.push_back(keyboard.find(*target, AllowShift::Yes));
+        auto known = found.find(target->keysym);
+        if (known == found.end()) known = found.emplace(target->keysym, keyboard.find(*target, AllowShift::Yes)).first;
+        strokes.push_back(known->second);
         if (!strokes.back() && keyboard.spare_keycodes() == 0) return make_error(no_key_error(*target));
     }
 
@@ -214,8 +222,11 @@ Result<void> type_text(const std::string& utf8) {
         }
         keyboard.lend(round);
         for (std::size_t i = begin; i < end; ++i) {
-            const KeyStroke stroke = strokes[i] ? *strokes[i] : *keyboard.lent(targets[i].keysym);
-            if (auto typed = synthesiser.value().stroke(stroke, keyboard.shift_keycode()); !typed) return typed;
+            const auto stroke = strokes[i] ? strokes[i] : keyboard.lent(targets[i].keysym);
+            // The round lent every keysym it covers; a gap would be a fault of
+            // the planning above, reported rather than typed with a wrong key.
+            if (!stroke) return make_error(no_key_error(targets[i]));
+            if (auto typed = synthesiser.value().stroke(*stroke, keyboard.shift_keycode()); !typed) return typed;
         }
         keyboard.give_back();
         begin = end;

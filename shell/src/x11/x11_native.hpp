@@ -33,8 +33,9 @@ Result<void> write_primary_monitor_png(const std::filesystem::path& file);
 // Grab plus PNG encoding into memory, for benchmarks and tests.
 Result<std::vector<std::uint8_t>> primary_monitor_png();
 
-// "App||Title" from EWMH; "Unknown||" when the display cannot be opened or
-// queried; "" when there is no active window.
+// "App||Title" from EWMH ("Unknown" as the name of a window without WM_CLASS);
+// "Unknown||" when the display cannot be opened or queried; "" when there is
+// no active window, also when the one the window manager names is gone.
 std::string frontmost();
 
 } // namespace zarn::x11

@@ -6,6 +6,9 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/capture_file.hpp"
 #include "png_probe.hpp"
 #include "temp_dir.hpp"
@@ -72,9 +75,21 @@ TEST(Capture, CapturesTheWholeMonitorWithItsColours) {
     EXPECT_EQ(image->at(5, 5), (Pixel{0, 0, 0}));
 }
 
-TEST(Capture, MemoryEncodingMatchesTheFile) {
+// The answer is the capture file's bytes, and the file is the grab that the
+// in-memory encoder makes of the same (unchanging) screen.
+TEST(Capture, TheAnswerIsTheFileLeftInPlaceAndTheInMemoryEncoding) {
+    testing::TempDir folder;
+    const auto base64 = capture_to_base64(folder.path(), write_primary_monitor_png);
+    ASSERT_TRUE(base64.ok()) << base64.error().message;
+    const auto answered = testing::base64_decode(base64.value());
+    ASSERT_TRUE(answered);
+    std::ifstream file(folder.path() / "zarn-screen.png", std::ios::binary);
+    const std::vector<std::uint8_t> on_disk{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(*answered, on_disk);
+
     auto in_memory = primary_monitor_png();
     ASSERT_TRUE(in_memory.ok()) << in_memory.error().message;
+    EXPECT_EQ(in_memory.value(), on_disk);
     const auto header = testing::png_header(in_memory.value());
     ASSERT_TRUE(header);
     EXPECT_EQ(header->width, 1440u);
@@ -135,6 +150,26 @@ TEST_F(TwoMonitors, InputCoordinatesStartAtThePrimaryMonitor) {
     const auto position = testing::pointer_position();
     EXPECT_EQ(position.x, 730);
     EXPECT_EQ(position.y, 120);
+}
+
+// A primary monitor declared past the root window's edge: the part that has
+// pixels is captured instead of the grab failing.
+class MonitorPastTheEdge : public TwoMonitors {
+protected:
+    void SetUp() override {
+        display_ = XOpenDisplay(nullptr);
+        add("ZARN-WIDE", 1000, 500, 800, 800, True);
+        XSync(display_, False);
+    }
+};
+
+TEST_F(MonitorPastTheEdge, CaptureCoversTheVisiblePart) {
+    auto png = primary_monitor_png();
+    ASSERT_TRUE(png.ok()) << png.error().message;
+    const auto header = testing::png_header(png.value());
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, 440u);
+    EXPECT_EQ(header->height, 400u);
 }
 
 TEST(CaptureWithoutRandR, TheWholeRootWindowIsTheMonitor) {

@@ -76,18 +76,39 @@ TEST_F(Frontmost, AWindowWithoutTitleGivesTheNameAlone) {
     EXPECT_EQ(frontmost(), "Files||");
 }
 
+TEST_F(Frontmost, AWindowWithoutClassIsNamedUnknown) {
+    const Window anonymous = window("ignored", nullptr);
+    set_text(anonymous, "_NET_WM_NAME", atom("UTF8_STRING"), "  Untitled  ");
+    activate(anonymous);
+    // The answer is trimmed as a whole, like the query tool's output.
+    EXPECT_EQ(frontmost(), "Unknown||  Untitled");
+}
+
 TEST_F(Frontmost, AnswersEmptyWithoutAnActiveWindow) {
     EXPECT_EQ(frontmost(), "");  // no property at all: no window manager
     activate(None);
     EXPECT_EQ(frontmost(), "");  // the manager says nothing is active
 }
 
-TEST_F(Frontmost, AWindowThatIsGoneCannotBeAskedAndDoesNotEndTheProcess) {
+// Stands in for the toolkit's own X error handler.
+int errors_seen_by_the_toolkit = 0;
+int toolkit_error_handler(Display*, XErrorEvent*) {
+    ++errors_seen_by_the_toolkit;
+    return 0;
+}
+
+TEST_F(Frontmost, AWindowThatIsGoneIsNoAnswerAndDoesNotEndTheProcess) {
     const Window gone = window("gone", "Gone");
     activate(gone);
     XDestroyWindow(display_, gone);
     XSync(display_, False);
-    EXPECT_EQ(frontmost(), "Unknown||");
+    const XErrorHandler original = XSetErrorHandler(toolkit_error_handler);
+    errors_seen_by_the_toolkit = 0;
+    EXPECT_EQ(frontmost(), "");
+    // The query's own errors stayed with it, and the handler that was
+    // installed before is installed again.
+    EXPECT_EQ(errors_seen_by_the_toolkit, 0);
+    EXPECT_EQ(XSetErrorHandler(original), &toolkit_error_handler);
     // The process is still here and later queries work.
     const Window next = window("next", "Next");
     activate(next);

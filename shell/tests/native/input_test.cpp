@@ -181,6 +181,56 @@ TEST_F(InputTest, TypeTextWithMoreRareCharactersThanSpareKeycodes) {
     EXPECT_EQ(EventRecorder::typed_text(recorder_.wait_for(2 * count)), text);
 }
 
+// Every empty keycode taken (as by another program lending keys) for the
+// lifetime of the object, given back afterwards.
+class NoSpareKeycodes {
+public:
+    NoSpareKeycodes() : display_(XOpenDisplay(nullptr)) {
+        int min_code = 0, max_code = 0, per_code = 0;
+        XDisplayKeycodes(display_, &min_code, &max_code);
+        KeySym* symbols =
+            XGetKeyboardMapping(display_, static_cast<KeyCode>(min_code), max_code - min_code + 1, &per_code);
+        for (int code = min_code; code <= max_code; ++code) {
+            const KeySym* row = symbols + (code - min_code) * per_code;
+            if (std::all_of(row, row + per_code, [](KeySym s) { return s == NoSymbol; })) taken_.push_back(code);
+        }
+        XFree(symbols);
+        for (const KeyCode code : taken_) {
+            KeySym occupied[1] = {XK_VoidSymbol};
+            XChangeKeyboardMapping(display_, code, 1, occupied, 1);
+        }
+        XSync(display_, False);
+    }
+    ~NoSpareKeycodes() {
+        for (const KeyCode code : taken_) {
+            KeySym nothing[1] = {NoSymbol};
+            XChangeKeyboardMapping(display_, code, 1, nothing, 1);
+        }
+        XCloseDisplay(display_);
+    }
+    bool any_taken() const { return !taken_.empty(); }
+
+private:
+    Display* display_;
+    std::vector<KeyCode> taken_;
+};
+
+TEST_F(InputTest, WithoutSpareKeycodesATextNoKeyCanTypeTypesNothingAtAll) {
+    NoSpareKeycodes keymap_full;
+    ASSERT_TRUE(keymap_full.any_taken());
+    // "a" has a key; "é" has none and none can be lent: not even "a" goes out.
+    const auto typed = type_text("a\u00e9");
+    ASSERT_FALSE(typed.ok());
+    EXPECT_EQ(typed.error().message, "no keycode is free to type eacute");
+    const auto pressed = press_key(KeyChoice{U'\u00e9'});
+    ASSERT_FALSE(pressed.ok());
+    EXPECT_EQ(pressed.error().message, "no keycode is free to type eacute");
+    EXPECT_TRUE(recorder_.quiet().empty());
+    // Keys of the layout still work.
+    ASSERT_TRUE(type_text("ab").ok());
+    EXPECT_EQ(EventRecorder::typed_text(recorder_.wait_for(4)), "ab");
+}
+
 TEST_F(InputTest, TypeTextOfNothingAndOfBrokenUtf8TypesNothing) {
     EXPECT_TRUE(type_text("").ok());
     const auto broken = type_text("ab\xC3");
@@ -205,6 +255,7 @@ TEST_F(InputTest, PressKeyPressesEachKeyOfTheTableWithoutModifiers) {
         {U'é', XK_eacute},             // no key on the layout
         {U'→', 0x1002192},
     };
+    const auto keymap_before = core_keyboard_mapping();
     for (const auto& c : cases) {
         recorder_.clear();
         ASSERT_TRUE(press_key(c.key).ok()) << XKeysymToString(c.expected);
@@ -215,6 +266,8 @@ TEST_F(InputTest, PressKeyPressesEachKeyOfTheTableWithoutModifiers) {
         EXPECT_EQ(events[0].keysym, c.expected) << XKeysymToString(events[0].keysym);
         EXPECT_EQ(events[0].state & (ShiftMask | ControlMask | Mod1Mask | Mod4Mask), 0u);
     }
+    // Keycodes lent for "A", "é" and "→" are back to empty.
+    EXPECT_EQ(core_keyboard_mapping(), keymap_before);
 }
 
 TEST_F(InputTest, PressKeyUsesTheLayoutsOwnKeyWhenThereIsOne) {
@@ -236,8 +289,10 @@ TEST_F(InputTest, PressKeyRefusesAControlCharacterThatNoKeyProduces) {
 
 TEST(InputErrors, EveryCommandReportsADisplayThatCannotBeOpened) {
     testing::ScopedDisplay nowhere(":29999");
-    const Result<void> results[] = {move_mouse(1, 1), click_at(1, 1), double_click_at(1, 1), scroll(1),
-                                    type_text("x"),   press_key(KeyChoice{NamedKey::Tab})};
+    // Scrolling by nothing and typing nothing still start a synthesiser.
+    const Result<void> results[] = {move_mouse(1, 1), click_at(1, 1),  double_click_at(1, 1),
+                                    scroll(1),        scroll(0),       type_text("x"),
+                                    type_text(""),    press_key(KeyChoice{NamedKey::Tab})};
     for (const auto& result : results) {
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error().message, "cannot open X display \":29999\"");
