@@ -129,6 +129,19 @@ std::string base64_decode(const std::string& text) {
     return out;
 }
 
+// Each read drains what has arrived so far, so a poll that sees only the first
+// of several events must keep it for the next poll.
+template <class Read, class T>
+bool receives(Read read, const std::vector<T>& expected) {
+    std::vector<T> seen;
+    return eventually(
+        [&] {
+            for (T item : read()) seen.push_back(item);
+            return seen.size() >= expected.size();
+        },
+        2s) && seen == expected;
+}
+
 TEST_F(CommandsOnX, EveryNativeCommandWorksFromPageScript) {
     ShellProcess shell(*x_, {"ZARN_STARTUP_FALLBACK_MS=100"});
     ASSERT_TRUE(shell.wait_ready());
@@ -154,18 +167,18 @@ TEST_F(CommandsOnX, EveryNativeCommandWorksFromPageScript) {
         {"click_at", {{"x", cx}, {"y", cy}}, nullptr,
          [&](const json&) {
              EXPECT_EQ(x_->pointer(), std::make_pair(cx, cy));
-             EXPECT_TRUE(eventually([&] { return probe.buttons() == std::vector<unsigned>{1}; }, 2s));
+             EXPECT_TRUE(receives([&] { return probe.buttons(); }, std::vector<unsigned>{1}));
          }},
         {"double_click_at", {{"x", cx}, {"y", cy}}, nullptr,
-         [&](const json&) { EXPECT_TRUE(eventually([&] { return probe.buttons() == std::vector<unsigned>{1, 1}; }, 2s)); }},
+         [&](const json&) { EXPECT_TRUE(receives([&] { return probe.buttons(); }, std::vector<unsigned>{1, 1})); }},
         {"scroll", {{"amount", 3}}, nullptr,
-         [&](const json&) { EXPECT_TRUE(eventually([&] { return probe.buttons() == std::vector<unsigned>{5, 5, 5}; }, 2s)); }},
+         [&](const json&) { EXPECT_TRUE(receives([&] { return probe.buttons(); }, std::vector<unsigned>{5, 5, 5})); }},
         {"scroll", {{"amount", -2}}, nullptr,
-         [&](const json&) { EXPECT_TRUE(eventually([&] { return probe.buttons() == std::vector<unsigned>{4, 4}; }, 2s)); }},
+         [&](const json&) { EXPECT_TRUE(receives([&] { return probe.buttons(); }, std::vector<unsigned>{4, 4})); }},
         {"type_text", {{"text", "ok"}}, nullptr,
-         [&](const json&) { EXPECT_TRUE(eventually([&] { return probe.keys() == std::vector<KeySym>{XK_o, XK_k}; }, 2s)); }},
+         [&](const json&) { EXPECT_TRUE(receives([&] { return probe.keys(); }, std::vector<KeySym>{XK_o, XK_k})); }},
         {"press_key", {{"key", "Return"}}, nullptr,
-         [&](const json&) { EXPECT_TRUE(eventually([&] { return probe.keys() == std::vector<KeySym>{XK_Return}; }, 2s)); }},
+         [&](const json&) { EXPECT_TRUE(receives([&] { return probe.keys(); }, std::vector<KeySym>{XK_Return})); }},
         {"screen_size", json::object(), json::array({1440, 900}), nullptr},
         {"frontmost", json::object(), "Probe||Probe — notes", nullptr},
         {"capture_screen", json::object(), std::nullopt,
