@@ -23,4 +23,7 @@ Result<KeyChoice> resolve_key(std::string_view name);
 // Nothing for malformed text. Shared by key names and typed text.
 std::optional<std::u32string> decode_utf8(std::string_view text);
 
+// Appends one code point as UTF-8 (the caller passes a valid code point).
+void append_utf8(std::string& out, char32_t c);
+
 } // namespace zarn
