@@ -20,6 +20,7 @@
 
 #include "shell_process.hpp"
 #include "x_session.hpp"
+#include "x_suite.hpp"
 
 namespace zarn::testing {
 namespace {
@@ -95,18 +96,7 @@ private:
     Window window_;
 };
 
-class CommandsOnX : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { x_ = new XSession(WindowManager::Openbox); }
-    static void TearDownTestSuite() {
-        delete x_;
-        x_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(x_ && x_->ok()) << "no X server could be started"; }
-
-    static XSession* x_;
-};
-XSession* CommandsOnX::x_ = nullptr;
+class CommandsOnX : public OpenboxSuite {};
 
 // Width and height from the IHDR chunk of a PNG file.
 std::optional<std::pair<int, int>> png_size(const std::string& bytes) {

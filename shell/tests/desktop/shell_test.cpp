@@ -14,6 +14,7 @@
 
 #include "shell_process.hpp"
 #include "x_session.hpp"
+#include "x_suite.hpp"
 
 namespace zarn::testing {
 namespace {
@@ -21,15 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-class ShellOnX : public ::testing::Test {
+class ShellOnX : public OpenboxSuite {
 protected:
-    static void SetUpTestSuite() { x_ = new XSession(WindowManager::Openbox); }
-    static void TearDownTestSuite() {
-        delete x_;
-        x_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(x_ && x_->ok()) << "no X server could be started"; }
-
     // The window titled `title` whose size is `width` x `height`.
     static std::optional<XSession::Frame> window(const std::string& title, int width, int height) {
         for (const auto& f : x_->frames_titled(title))
@@ -45,10 +39,7 @@ protected:
         auto f = window(title, width, height);
         return f && f->mapped;
     }
-
-    static XSession* x_;
 };
-XSession* ShellOnX::x_ = nullptr;
 
 // A window of the test's own, an ordinary managed one, that counts the clicks it
 // gets. The overlay stays above it, since the overlay is kept above all others.

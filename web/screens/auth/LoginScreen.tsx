@@ -1,11 +1,12 @@
-import { useRef, useState, type FormEvent } from 'react';
+import { useState, type FormEvent } from 'react';
 import { Link, useLocation, useNavigate } from 'react-router-dom';
 import { apiLogin } from '../../api';
 import { useAppStore } from '../../store';
 import { AuthError, AuthPage } from './AuthPage';
 import { WorkEmailField } from './WorkEmailField';
 import { WaitlistLink } from './WaitlistLink';
-import { errorText, hydrateQuietly, pathAfterLogin, readFrom } from './authRules';
+import { hydrateQuietly, pathAfterLogin, readFrom } from './authRules';
+import { useSubmission } from './useSubmission';
 
 export default function LoginScreen() {
   const navigate = useNavigate();
@@ -13,29 +14,18 @@ export default function LoginScreen() {
   const hydrate = useAppStore((s) => s.hydrate);
   const [email, setEmail] = useState('');
   const [password, setPassword] = useState('');
-  const [error, setError] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
-  // A ref as well as state: two quick Enters land before React re-renders.
-  const inFlight = useRef(false);
+  const { busy, error, submit } = useSubmission('Login failed.');
 
   const canSubmit = !busy && email.trim() !== '' && password !== '';
 
   async function signIn(event: FormEvent) {
     event.preventDefault();
-    if (inFlight.current || !canSubmit) return;
-    inFlight.current = true;
-    setBusy(true);
-    setError(null);
-    try {
+    if (!canSubmit) return;
+    await submit(async () => {
       const user = await apiLogin(email.trim(), password);
       await hydrateQuietly(hydrate);
       navigate(pathAfterLogin(user, readFrom(location.state)), { replace: true });
-    } catch (failure) {
-      setError(errorText(failure, 'Login failed.'));
-    } finally {
-      inFlight.current = false;
-      setBusy(false);
-    }
+    });
   }
 
   return (

@@ -1,38 +1,29 @@
-import { useRef, useState, type FormEvent } from 'react';
+import { useState, type FormEvent } from 'react';
 import { Link, useNavigate, useSearchParams } from 'react-router-dom';
 import { apiReset } from '../../api';
 import { AuthError, AuthPage } from './AuthPage';
-import { errorText, isLongEnough } from './authRules';
+import { isLongEnough } from './authRules';
+import { useSubmission } from './useSubmission';
 
 function ResetForm({ token }: { token: string }) {
   const navigate = useNavigate();
   const [password, setPassword] = useState('');
   const [repeat, setRepeat] = useState('');
-  const [error, setError] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
-  const inFlight = useRef(false);
+  const { busy, error, setError, submit } = useSubmission('Reset failed.');
 
   const canSubmit = !busy && isLongEnough(password);
 
   async function setNewPassword(event: FormEvent) {
     event.preventDefault();
-    if (inFlight.current || !canSubmit) return;
+    if (!canSubmit) return;
     if (password !== repeat) {
       setError('Passwords do not match.');
       return;
     }
-    inFlight.current = true;
-    setBusy(true);
-    setError(null);
-    try {
+    await submit(async () => {
       await apiReset(token, password);
       navigate('/login', { replace: true });
-    } catch (failure) {
-      setError(errorText(failure, 'Reset failed.'));
-    } finally {
-      inFlight.current = false;
-      setBusy(false);
-    }
+    });
   }
 
   return (

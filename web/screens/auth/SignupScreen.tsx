@@ -1,11 +1,12 @@
-import { useEffect, useRef, useState, type FormEvent } from 'react';
+import { useEffect, useState, type FormEvent } from 'react';
 import { Link, useNavigate, useSearchParams } from 'react-router-dom';
 import { apiSignup, apiValidateInvite } from '../../api';
 import { useAppStore } from '../../store';
 import { Spinner } from '../../widgets';
 import { AuthError, AuthPage } from './AuthPage';
 import { WaitlistLink } from './WaitlistLink';
-import { errorText, hydrateQuietly, isLongEnough, readInviteAnswer, type InviteCheck } from './authRules';
+import { hydrateQuietly, isLongEnough, readInviteAnswer, type InviteCheck } from './authRules';
+import { useSubmission } from './useSubmission';
 
 /** Checks the invitation named by `invite` whenever it changes. */
 function useInviteCheck(invite: string): InviteCheck {
@@ -51,19 +52,14 @@ function SignupForm({ invite, email, joining }: { invite: string; email: string;
   const [name, setName] = useState('');
   const [company, setCompany] = useState('');
   const [password, setPassword] = useState('');
-  const [error, setError] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
-  const inFlight = useRef(false);
+  const { busy, error, submit } = useSubmission('Signup failed.');
 
   const canSubmit = !busy && isLongEnough(password) && (joining || company.trim() !== '');
 
   async function signUp(event: FormEvent) {
     event.preventDefault();
-    if (inFlight.current || !canSubmit) return;
-    inFlight.current = true;
-    setBusy(true);
-    setError(null);
-    try {
+    if (!canSubmit) return;
+    await submit(async () => {
       // A person joining an existing workspace names no company of their own.
       await apiSignup({
         inviteToken: invite,
@@ -73,12 +69,7 @@ function SignupForm({ invite, email, joining }: { invite: string; email: string;
       });
       await hydrateQuietly(hydrate);
       navigate('/welcome', { replace: true });
-    } catch (failure) {
-      setError(errorText(failure, 'Signup failed.'));
-    } finally {
-      inFlight.current = false;
-      setBusy(false);
-    }
+    });
   }
 
   return (

@@ -87,36 +87,9 @@ export function AccountPanel() {
                 {error}
               </p>
             )}
-            <label className="settings-field-label">
-              Current password
-              <input
-                className="settings-input"
-                type="password"
-                autoComplete="current-password"
-                value={current}
-                onChange={(e) => setCurrent(e.target.value)}
-              />
-            </label>
-            <label className="settings-field-label">
-              New password
-              <input
-                className="settings-input"
-                type="password"
-                autoComplete="new-password"
-                value={next}
-                onChange={(e) => setNext(e.target.value)}
-              />
-            </label>
-            <label className="settings-field-label">
-              Repeat new password
-              <input
-                className="settings-input"
-                type="password"
-                autoComplete="new-password"
-                value={repeat}
-                onChange={(e) => setRepeat(e.target.value)}
-              />
-            </label>
+            <PasswordField label="Current password" autoComplete="current-password" value={current} onChange={setCurrent} />
+            <PasswordField label="New password" autoComplete="new-password" value={next} onChange={setNext} />
+            <PasswordField label="Repeat new password" autoComplete="new-password" value={repeat} onChange={setRepeat} />
             <div className="settings-actions">
               <button className="btn-primary" type="submit" disabled={!canSubmit}>
                 {busy ? 'Changing…' : 'Change password'}
@@ -129,5 +102,25 @@ export function AccountPanel() {
         Forgot the current one? Log out and use "Forgot password?" on the login page; a reset link goes to your email.
       </p>
     </div>
+  );
+}
+
+function PasswordField(props: {
+  label: string;
+  autoComplete: 'current-password' | 'new-password';
+  value: string;
+  onChange: (value: string) => void;
+}) {
+  return (
+    <label className="settings-field-label">
+      {props.label}
+      <input
+        className="settings-input"
+        type="password"
+        autoComplete={props.autoComplete}
+        value={props.value}
+        onChange={(e) => props.onChange(e.target.value)}
+      />
+    </label>
   );
 }
